@@ -1,0 +1,29 @@
+// A point or direction in 3D, double precision.
+#pragma once
+
+struct Vector3D {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+
+  // Unit length in place; a vector of length at most 1e-12 (or NaN) becomes zero.
+  void Normalize();
+  // The angle in [0, pi] to other; 0 when either vector is (nearly) zero.
+  double AngleTo(const Vector3D& other) const;
+};
+
+inline Vector3D operator+(const Vector3D& a, const Vector3D& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vector3D operator-(const Vector3D& a, const Vector3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vector3D operator*(const Vector3D& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+inline double Dot(const Vector3D& a, const Vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vector3D Cross(const Vector3D& a, const Vector3D& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Arc cosine clamped to its domain: x <= -1 gives pi, x >= 1 gives 0; NaN passes through.
+double SafeAcos(double x);
+
+// Lengths at most this count as zero.
+constexpr double kLengthEpsilon = 1e-12;
+// The smallest normal single-precision magnitude: the zero band of products and dot products.
+constexpr double kFloatMinNormal = 1.1754943508222875e-38;
