@@ -29,6 +29,13 @@ struct Matrix3D {
   // The rotation by angle (radians) about axis through the origin, classified. A null
   // axis gives cos(angle) times the identity in the 3 x 3 part.
   static Matrix3D Rotation(const Vector3D& axis, double angle);
+
+  // Defined by the tools that fit layers into a volume (Apexfold, Hoopspread); a
+  // deliverable that does not compile them in never calls them.
+  // The identity with v as translation.
+  static Matrix3D Translation(const Vector3D& v);
+  // this x other: a point is transformed by other first, then by this.
+  Matrix3D Multiply(const Matrix3D& other) const;
 };
 
 // A shared identity (flags 3); callers copy it.

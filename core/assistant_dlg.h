@@ -1,0 +1,141 @@
+// The framework between the dialog base classes and each tool's MainDlg: gathers the
+// selection, runs Apply (order, repeat, the tool's layout, write-back in one undo group),
+// and answers the dialog's common options.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base_dlg.h"
+#include "layer_record.h"
+#include "vector3d.h"
+
+// Ids of the items every tool's dialog may have; each may be absent.
+enum CommonItemId : int32_t {
+  kItemApply = 3,
+  kItemPlaneXY = 500,
+  kItemPlaneXZ = 501,
+  kItemPlaneYZ = 502,
+  kItemTowardsCamera = 503,
+  kItemOrientationNone = 504,
+  kItemOrientationRandom = 505,
+  kItemRotateYZOutward = 506,
+  kItemRotateYZInward = 507,
+  kItemRotateXY = 508,
+  kItemRotateXZ = 509,
+  kItemCameraPopup = 510,
+  kItemStartX = 515,
+  kItemStartY = 516,
+  kItemStartZ = 517,
+  kItemReverseOrder = 520,
+  kItemRandomOrder = 521,
+  kItemUseCompCenter = 522,
+  kItemRepeatSequentially = 523,
+  kItemKeyPosition = 524,
+  kItemKeyOrientation = 525,
+  kItemKeyScale = 526,
+  kItemScaleToFit = 527,
+  kItemRepeatLayers = 528,
+  kItemRepeatCount = 529,
+  kItemVersionLabel = 530,
+  kItemCropText = 531,
+};
+
+typedef std::set<LayerHandle> LayerSet;
+typedef std::map<LayerHandle, LayerStreamValue> ScaleMap;
+typedef std::map<LayerHandle, std::pair<int32_t, int32_t>> ScaledSizeMap;
+
+class AssistantDlg : public BaseDlg {
+ public:
+  explicit AssistantDlg(int32_t pluginId);
+  ~AssistantDlg() override;
+
+  int32_t Init() override;
+  void Notify(ADMNotifierObject* notifier) override;
+  void OnDestroy() override;
+  void SetEnabled(int32_t enable) override;
+
+  virtual void ExpandRepeats();
+  virtual int32_t RefreshCameraList();
+  virtual int32_t Apply();
+  virtual void SortLayers();
+  virtual bool IsReverseOrder();
+  virtual bool IsRandomOrder();
+  virtual bool IsScaleToFit();
+  virtual bool IsRepeatSequentially();
+  virtual bool IsKeyPosition();
+  virtual bool IsKeyOrientation();
+  virtual bool IsKeyScale();
+  // The tool's layout: expands the records for Repeat Layers and fills their Position,
+  // Orientation and Scale. 0 lets Apply write them; anything else is returned unwritten.
+  virtual int32_t Arrange() = 0;
+  virtual std::string GetToolName() = 0;
+  virtual int32_t WriteLayers();
+  virtual bool ShouldSetOrientation();
+  virtual void GetCenterOffset(Vector3D& offset);
+  virtual bool UseCompSizeForText();
+  virtual Vector3D GetStartValues();
+  virtual bool StartValuesInCenter();
+  virtual int32_t Refresh();
+  virtual bool HasSelectedLayerOfKind(LayerKindFlags flags);
+
+  void UpdateRepeatControls();
+
+  // Reading the project.
+  int32_t GatherSelection();
+  bool CollectSelectedLayers(LayerSet& layerSet);
+  bool CollectCompLayers(LayerSet& layerSet);
+  int32_t ReadLayerRecord(LayerHandle layer, LayerRecord& record);
+  int32_t ReadLayerScale(LayerHandle layer, LayerStreamValue& value);
+  int32_t GetLayerSize(LayerHandle layer, int32_t& width, int32_t& height);
+  LayerRecord* FindLayerRecord(LayerHandle layer);
+
+  // Writing it back.
+  LayerHandle DuplicateLayer(LayerHandle layer);
+  LayerHandle DuplicateLayerByCommand(LayerHandle layer);
+
+  // Scale Layers To Fit.
+  bool SnapshotScales(LayerSet* layerSet, ScaleMap* scales, ScaledSizeMap* sizes);
+  void RestoreScales();
+
+  // Facing a camera.
+  int32_t AimAtSelectedCamera();
+  int32_t ReadCameraAim(LayerHandle camera, LayerStreamValue& out);
+
+  static bool LayerRecordLess(const LayerRecord& a, const LayerRecord& b);
+
+ protected:
+  // Item access by id; an absent item reads unchecked, 0 or 0.0 and ignores writes.
+  ADMItemObject* Item(int32_t id) const;
+  bool HasItem(int32_t id) const;
+  bool IsItemChecked(int32_t id) const;
+  float ItemFloat(int32_t id) const;
+  int32_t ItemInt(int32_t id) const;
+  void EnableItem(int32_t id, bool enable) const;
+
+  int32_t pluginId;
+  std::vector<LayerHandle> cameraLayers;            // one per entry of the camera popup
+  LayerStreamValue cameraFacingOrientation = {};    // degrees; set by AimAtSelectedCamera
+  std::list<LayerRecord> layers;                    // the records of one Apply
+  CollectionHandle selection = nullptr;             // owned; disposed at the next gather
+  CompHandle comp = nullptr;                        // the last composition found
+  int32_t compWidth = 0;
+  int32_t compHeight = 0;
+  int32_t largestLayerWidth = 0;
+  int32_t largestLayerHeight = 0;
+  bool scaleSnapshotTaken = false;
+  ScaleMap originalScales;
+  ScaledSizeMap originalScaledSizes;
+  LayerSet snapshotLayers;
+};
+
+// Spherical coordinates (radius, azimuth from +z towards +x in [0, 2 pi], inclination
+// from +y in [0, pi]) of a vector.
+Vector3D ToSpherical(const Vector3D& v);
+// The x, y, z rotations in degrees that turn a layer to face along a direction.
+Vector3D DirectionToAngles(const Vector3D& direction);
