@@ -1,0 +1,15 @@
+# add_deliverable(<target> SOURCES src... [INCLUDE_DIRS dir...]): one plug-in DLL that links
+# its own copy of the toolkit and the core. INCLUDE_DIRS must start with the deliverable's own
+# tool folder: routines shared between tools include the deliverable's <main_dlg.h> from it.
+function(add_deliverable target)
+  cmake_parse_arguments(D "" "" "SOURCES;INCLUDE_DIRS" ${ARGN})
+  add_library(${target} SHARED ${D_SOURCES})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${target})
+  target_include_directories(${target} PRIVATE ${D_INCLUDE_DIRS} ${PROJECT_SOURCE_DIR}/tools)
+  # The entry lives in the core archive; nothing in the DLL refers to it, so ask for it.
+  target_link_options(${target} PRIVATE -Wl,--undefined=PluginEntry)
+  target_link_libraries(${target} PRIVATE core)
+  if(TARGET toolkit)
+    target_link_libraries(${target} PRIVATE toolkit)
+  endif()
+endfunction()
