@@ -29,6 +29,19 @@ LRESULT CALLBACK CountDestroys(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(gDestroyHook, code, wParam, lParam);
 }
 
+HHOOK gCreationHook = nullptr;
+std::map<HWND, WindowRequest> gRequests;
+
+LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    const CREATESTRUCTA* cs = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+    gRequests[reinterpret_cast<HWND>(wParam)] = {static_cast<DWORD>(cs->style),
+                                                 cs->dwExStyle, cs->x, cs->y, cs->cx, cs->cy,
+                                                 cs->hwndParent, cs->hMenu, cs->hInstance};
+  }
+  return CallNextHookEx(gCreationHook, code, wParam, lParam);
+}
+
 DialogProbe* ProbeOf(ADMDialogObject* dialog) {
   return static_cast<DialogProbe*>(ADMDialogGetUserData(dialog));
 }
@@ -97,6 +110,21 @@ DestroyCounter::~DestroyCounter() {
 int DestroyCounter::Count(HWND window) const {
   auto found = gDestroys.find(window);
   return found == gDestroys.end() ? 0 : found->second;
+}
+
+CreationRecorder::CreationRecorder() {
+  gRequests.clear();
+  gCreationHook = SetWindowsHookExA(WH_CBT, RecordCreation, nullptr, GetCurrentThreadId());
+}
+
+CreationRecorder::~CreationRecorder() {
+  if (gCreationHook) UnhookWindowsHookEx(gCreationHook);
+  gCreationHook = nullptr;
+}
+
+WindowRequest CreationRecorder::Request(HWND window) const {
+  auto found = gRequests.find(window);
+  return found == gRequests.end() ? WindowRequest{} : found->second;
 }
 
 ADMDialogObject* CreateProbedFloating(DialogProbe& probe) {

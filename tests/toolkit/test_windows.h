@@ -38,6 +38,24 @@ class DestroyCounter {
   int Count(HWND window) const;
 };
 
+// Records what was asked for each window this thread creates while it lives: the style,
+// place and size requested, whatever the platform then makes of them.
+struct WindowRequest {
+  DWORD style;
+  DWORD exStyle;
+  int x, y, width, height;
+  HWND parent;
+  HMENU menu;
+  HINSTANCE instance;
+};
+class CreationRecorder {
+ public:
+  CreationRecorder();
+  ~CreationRecorder();
+  // The request that made the window; all zero when it was not seen.
+  WindowRequest Request(HWND window) const;
+};
+
 // The user data of a probed dialog: its init builds the items and its procedures record.
 struct DialogProbe {
   std::function<void(ADMDialogObject*)> build;  // runs inside init
