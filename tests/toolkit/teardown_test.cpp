@@ -1,5 +1,8 @@
 // The teardown, whichever way it starts: the destroy procedure runs once on a whole
 // dialog, and nothing reaches the record after it is freed.
+#include <string>
+#include <vector>
+
 #include "dialog_internal.h"
 #include "fake_host.h"
 #include "test_windows.h"
@@ -193,18 +196,25 @@ TEST_F(TeardownTest, AnInitThatDestroysItsOwnDialogFailsTheCreation) {
   DestroyWindow(container);
 }
 
-TEST_F(TeardownTest, TheNotifyProcedureMayDestroyTheDialog) {
+TEST_F(TeardownTest, TheNotifyProcedureMayDestroyAFloatingDialog) {
   probe.destroyInNotify = true;
-  ADMDialogObject* floating = CreateProbedFloating(probe);
-  ASSERT_NE(floating, nullptr);
-  Remember(floating);
-  EXPECT_EQ(SendMessageA(window, WM_COMMAND, MAKEWPARAM(3, BN_CLICKED), reinterpret_cast<LPARAM>(apply)), 0);
-  EXPECT_EQ(probe.notifiedItems.size(), 1u);
-  ExpectTornDownOnce(floating);
-  EXPECT_FALSE(IsWindow(window));
+  for (UINT message : {WM_COMMAND, WM_CLOSE}) {
+    probe.destroys = 0;
+    ADMDialogObject* dialog = CreateProbedFloating(probe);
+    ASSERT_NE(dialog, nullptr);
+    Remember(dialog);
+    const WPARAM wParam = message == WM_COMMAND ? MAKEWPARAM(3, BN_CLICKED) : 0;
+    const LPARAM lParam = message == WM_COMMAND ? reinterpret_cast<LPARAM>(apply) : 0;
+    EXPECT_EQ(SendMessageA(window, message, wParam, lParam), 0) << message;
+    ExpectTornDownOnce(dialog);
+    EXPECT_FALSE(IsWindow(window)) << message;
+  }
+  EXPECT_EQ(probe.notifiedTypes,
+            (std::vector<std::string>{kADMUserChangedNotifier, kADMCloseHitNotifier}));
+}
 
-  // In a panel the command still goes on to the host when the default was asked for.
-  probe.destroys = 0;
+TEST_F(TeardownTest, TheNotifyProcedureMayDestroyAPanelDialogAndStillPassOn) {
+  probe.destroyInNotify = true;
   probe.requestDefault = true;
   const HWND container = MakeHostWindow();
   ADMDialogObject* panel = CreateProbedPanel(probe, container);
@@ -212,18 +222,8 @@ TEST_F(TeardownTest, TheNotifyProcedureMayDestroyTheDialog) {
   Remember(panel);
   ClearHostMessages();
   SendMessageA(apply, BM_CLICK, 0, 0);
-  EXPECT_EQ(probe.notifiedItems.size(), 2u);
+  EXPECT_EQ(probe.notifiedItems.size(), 1u);
   ExpectTornDownOnce(panel);
   EXPECT_EQ(CountHostMessages(container, WM_COMMAND), 1);
   DestroyWindow(container);
-}
-
-TEST_F(TeardownTest, TheNotifyProcedureMayDestroyTheDialogOnClose) {
-  probe.destroyInNotify = true;
-  ADMDialogObject* dialog = CreateProbedFloating(probe);
-  ASSERT_NE(dialog, nullptr);
-  Remember(dialog);
-  EXPECT_EQ(SendMessageA(window, WM_CLOSE, 0, 0), 0);
-  ExpectTornDownOnce(dialog);
-  EXPECT_FALSE(IsWindow(window));
 }

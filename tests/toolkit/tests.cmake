@@ -11,4 +11,3 @@ add_wine_test(toolkit_test
   ${CMAKE_CURRENT_LIST_DIR}/teardown_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/abort_test.cpp
   LIBS toolkit)
-target_include_directories(toolkit_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
