@@ -47,6 +47,9 @@ void AssistantDlg::OnDestroy() {
   // Runs inside the toolkit's teardown, which has no handler.
   try {
     BaseDlg::OnDestroy();
+    // A rebuilt window brings an empty popup; forgetting the cameras makes the next
+    // refresh fill it again.
+    cameraLayers.clear();
     SuiteHandler suites(gBasicSuite);
     DisposeCollection(suites, selection);
   } catch (...) {
