@@ -18,6 +18,10 @@ struct ItemPoint {
   int32_t x, y;
 };
 
+// Where CenterOnScreen puts a dialog: centred on the work area's extent, counted from the
+// screen's origin, never left of or above it.
+ADMRect CenteredBounds(const ADMRect& workArea, const ADMRect& bounds);
+
 class BaseDlg : public BaseADMDialog {
  public:
   BaseDlg();  // throws the long 516 without a basic suite
