@@ -94,15 +94,17 @@ ADMItemObject* BaseDlg::CreateLabel(ADMItemObject** out, const ItemPoint& point,
 
 ADMItemObject* BaseDlg::CreateCheckBox(ADMItemObject** out, const ItemRect& rect, const char* text,
                                        int32_t id, int32_t checked) {
-  ADMItemObject* item = CreateItem(out, kADMCheckBoxType, rect, text, id);
-  ADMItemSetBooleanValue(item, checked);
-  ResizeToBestSize(item);
-  return item;
+  return CreateToggle(out, kADMCheckBoxType, rect, text, id, checked);
 }
 
 ADMItemObject* BaseDlg::CreateRadioButton(ADMItemObject** out, const ItemRect& rect, const char* text,
                                           int32_t id, int32_t checked) {
-  ADMItemObject* item = CreateItem(out, kADMRadioButtonType, rect, text, id);
+  return CreateToggle(out, kADMRadioButtonType, rect, text, id, checked);
+}
+
+ADMItemObject* BaseDlg::CreateToggle(ADMItemObject** out, const char* typeString, const ItemRect& rect,
+                                     const char* text, int32_t id, int32_t checked) {
+  ADMItemObject* item = CreateItem(out, typeString, rect, text, id);
   ADMItemSetBooleanValue(item, checked);
   ResizeToBestSize(item);
   return item;

@@ -22,6 +22,14 @@ SIZE ClientSizeOf(HWND window) {
   return {rect.right, rect.bottom};
 }
 
+// The window's outer corner and its client size.
+void ExpectPlaced(HWND window, LONG left, LONG top, LONG clientWidth, LONG clientHeight) {
+  EXPECT_EQ(WindowRectOf(window).left, left);
+  EXPECT_EQ(WindowRectOf(window).top, top);
+  EXPECT_EQ(ClientSizeOf(window).cx, clientWidth);
+  EXPECT_EQ(ClientSizeOf(window).cy, clientHeight);
+}
+
 // Where the client area's top-left corner is, relative to the window's outer corner.
 POINT ClientOffset(HWND window) {
   POINT origin{0, 0};
@@ -140,10 +148,7 @@ TEST_F(HostingTest, FloatingGeometryIsTheClientArea) {
 
   const ADMRect local{0, 0, 385, 590};
   ADMDialogSetLocalRect(dialog, &local);
-  EXPECT_EQ(WindowRectOf(window).left, 0);
-  EXPECT_EQ(WindowRectOf(window).top, 0);
-  EXPECT_EQ(ClientSizeOf(window).cx, 385);
-  EXPECT_EQ(ClientSizeOf(window).cy, 590);
+  ExpectPlaced(window, 0, 0, 385, 590);
 
   ADMRect bounds{};
   ADMDialogGetBoundsRect(dialog, &bounds);
@@ -154,23 +159,15 @@ TEST_F(HostingTest, FloatingGeometryIsTheClientArea) {
 
   // Written back, the same rectangle moves the window by its frame's left and top parts.
   ADMDialogSetBoundsRect(dialog, &bounds);
-  EXPECT_EQ(WindowRectOf(window).left, offset.x);
-  EXPECT_EQ(WindowRectOf(window).top, offset.y);
-  EXPECT_EQ(ClientSizeOf(window).cx, 385);
+  ExpectPlaced(window, offset.x, offset.y, 385, 590);
 
   const ADMRect placed{100, 50, 500, 350};
   ADMDialogSetBoundsRect(dialog, &placed);
-  EXPECT_EQ(WindowRectOf(window).left, 100);
-  EXPECT_EQ(WindowRectOf(window).top, 50);
-  EXPECT_EQ(ClientSizeOf(window).cx, 400);
-  EXPECT_EQ(ClientSizeOf(window).cy, 300);
+  ExpectPlaced(window, 100, 50, 400, 300);
 
   const ADMRect moved = At(10, 20, 300, 200);
   ADMDialogSetLocalRect(dialog, &moved);
-  EXPECT_EQ(WindowRectOf(window).left, 110);
-  EXPECT_EQ(WindowRectOf(window).top, 70);
-  EXPECT_EQ(ClientSizeOf(window).cx, 300);
-  EXPECT_EQ(ClientSizeOf(window).cy, 200);
+  ExpectPlaced(window, 110, 70, 300, 200);
   ADMDialogDestroy(dialog);
 }
 
