@@ -36,8 +36,9 @@ void LayOutLayers(const LayoutSettings& settings, std::list<LayerRecord>& layers
   CylinderLayout layout(settings, layers, occupiedRegions);
   // The surface layout only places as many records as places fit; the count runs on the
   // unrepeated records, whose sizes the repeats cycle through in the same order.
-  if (kind == LayoutKind::kSurface && settings.repeatLayers && !settings.IsSectorEmpty()) {
-    ExpandRepeatsUpTo(layers, settings.repeatCount, layout.CountFittingPositions());
+  if (kind == LayoutKind::kSurface && settings.repeatLayers) {
+    const int32_t fit = settings.IsSectorEmpty() ? 0 : layout.CountFittingPositions();
+    ExpandRepeatsUpTo(layers, settings.repeatCount, fit);
   } else {
     expandRepeats();
   }
