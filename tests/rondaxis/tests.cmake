@@ -1,0 +1,14 @@
+add_wine_test(rondaxis_layout_test
+  ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/surface_layout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ring_layout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/arrange_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/enable_rules_test.cpp
+  LIBS rondaxis_layout)
+
+add_wine_test(rondaxis_session_test
+  ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
+  LIBS hostsim_lib user32)
+target_include_directories(rondaxis_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tools)
+target_compile_definitions(rondaxis_session_test PRIVATE RONDAXIS_DLL="$<TARGET_FILE:Rondaxis>")
+add_dependencies(rondaxis_session_test Rondaxis)
