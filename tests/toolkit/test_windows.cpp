@@ -71,7 +71,9 @@ int32_t ProbeInit(ADMDialogObject* dialog) {
 
 }  // namespace
 
-HWND MakeHostWindow(int clientWidth, int clientHeight) {
+namespace {
+
+bool RegisterHostClass() {
   static const bool registered = [] {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = HostProc;
@@ -79,9 +81,29 @@ HWND MakeHostWindow(int clientWidth, int clientHeight) {
     windowClass.lpszClassName = kHostClass;
     return RegisterClassA(&windowClass) != 0;
   }();
-  if (!registered) return nullptr;
-  return CreateWindowExA(0, kHostClass, "host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 50,
-                         clientWidth, clientHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
+  return registered;
+}
+
+HWND MakeTopLevel(DWORD style) {
+  if (!RegisterHostClass()) return nullptr;
+  return CreateWindowExA(0, kHostClass, "host", style, 0, 0, 1200, 900, nullptr, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+HWND HostFrame() {
+  static const HWND frame = MakeTopLevel(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  return frame;
+}
+
+HWND MakeHiddenTopLevel() { return MakeTopLevel(WS_POPUP); }
+
+HWND MakeHostWindow(int clientWidth, int clientHeight) {
+  const HWND frame = HostFrame();
+  if (!frame) return nullptr;
+  return CreateWindowExA(0, kHostClass, "container", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 20,
+                         20, clientWidth, clientHeight, frame, nullptr, GetModuleHandleA(nullptr),
                          nullptr);
 }
 

@@ -23,8 +23,13 @@ struct HostMessage {
   bool unbound;
 };
 
-// A visible top-level window of the host's own class: a panel container or a main window.
+// Windows of the host's own class. The frame is the host's visible main window, made once
+// and kept for the process: taking a visible top-level window down costs seconds here.
+HWND HostFrame();
+// A panel container: a visible child of the frame.
 HWND MakeHostWindow(int clientWidth = 800, int clientHeight = 700);
+// A hidden top-level window, cheap to destroy: an owner that goes away.
+HWND MakeHiddenTopLevel();
 WNDPROC HostWindowProc();
 const std::vector<HostMessage>& HostMessages();
 void ClearHostMessages();
