@@ -65,9 +65,10 @@ class CoreSession : public testing::Test {
     ASSERT_EQ(host.RunEntry(), kHostNoError);
   }
 
-  // Start, then the floating dialog shown and brought in step with the selection.
-  void Open() {
-    Start();
+  // Start, then the dialog built (docked in a panel, or floating) and brought in step with
+  // the selection.
+  void Open(bool panel = true) {
+    Start(panel);
     host.PickCommand();
     host.RunIdle();
   }

@@ -315,7 +315,7 @@ TEST_F(SessionTest, CropTextNeedsLayerSuite8AndASizedLayer) {
 
 TEST_F(SessionTest, DeathHookTakesTheDialogAndTheSuites) {
   host.AddLayer(Av("A"));
-  Open();
+  Open(false);
   ASSERT_NE(host.DialogWindow(), nullptr);
   EXPECT_EQ(host.RunDeath(), kHostNoError);
   EXPECT_EQ(host.DialogWindow(), nullptr);
