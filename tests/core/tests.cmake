@@ -11,6 +11,7 @@ if(TARGET hostsim_lib)
   add_wine_test(core_session_test
     ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/read_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/apply_test.cpp
     LIBS hostsim_lib core user32 gdi32)
   target_include_directories(core_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
