@@ -12,6 +12,9 @@ if(TARGET hostsim_lib)
     ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/read_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/apply_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/write_back_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scale_snapshot_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp
     LIBS hostsim_lib core user32 gdi32)
   target_include_directories(core_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
