@@ -60,7 +60,11 @@ class ApplyTest : public CoreSession {
     return false;
   }
 
-  size_t UndoChanges() const { return host.UndoGroups().empty() ? 0 : host.UndoGroups().back().changes; }
+  LayerHandle AddUnselected(const char* name) {
+    LayerSpec spec = Av(name);
+    spec.selected = false;
+    return host.AddLayer(spec);
+  }
 };
 
 TEST_F(ApplyTest, LayersArePlacedInLayerOrderOrReversed) {
@@ -131,9 +135,7 @@ TEST_F(ApplyTest, RepeatSequentiallyMovesCommandCopiesToTheEnd) {
   host.Withhold(kLayerSuiteName, kLayerSuiteVersion10);
   const LayerHandle a = host.AddLayer(Av("A"));
   const LayerHandle b = host.AddLayer(Av("B"));
-  LayerSpec bottom = Av("C");
-  bottom.selected = false;
-  const LayerHandle c = host.AddLayer(bottom);
+  const LayerHandle c = AddUnselected("C");
   OpenUncentred();
   host.SetChecked(kItemRepeatLayers, true);
   host.Type(kItemRepeatCount, "2");
@@ -155,9 +157,7 @@ TEST_F(ApplyTest, RepeatSequentiallyMovesCommandCopiesToTheEnd) {
 TEST_F(ApplyTest, WithoutRepeatSequentiallyCommandCopiesStayWhereTheHostPutsThem) {
   host.Withhold(kLayerSuiteName, kLayerSuiteVersion10);
   const LayerHandle a = host.AddLayer(Av("A"));
-  LayerSpec bottom = Av("C");
-  bottom.selected = false;
-  const LayerHandle c = host.AddLayer(bottom);
+  const LayerHandle c = AddUnselected("C");
   OpenUncentred();
   host.SetChecked(kItemRepeatLayers, true);
   host.Click(kItemApply);
@@ -165,6 +165,23 @@ TEST_F(ApplyTest, WithoutRepeatSequentiallyCommandCopiesStayWhereTheHostPutsThem
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(host.Layer(order[0]).duplicateOf, a);
   EXPECT_EQ(order[2], c);
+}
+
+TEST_F(ApplyTest, ACopyTheHostDoesNotMakeIsPassedOver) {
+  const LayerHandle a = host.AddLayer(Av("A"));
+  const LayerHandle b = host.AddLayer(Av("B"));
+  OpenUncentred();
+  host.SetChecked(kItemRepeatLayers, true);
+  FailNext(kLayerSuiteName, kLayerSuiteVersion10, 44);  // A's copy
+  host.Click(kItemApply);
+  ASSERT_EQ(host.Layers().size(), 3u);
+  for (LayerHandle layer : host.Layers()) {
+    if (host.Layer(layer).duplicateOf) {
+      EXPECT_EQ(host.Layer(layer).duplicateOf, b);
+      EXPECT_EQ(Position(layer)[0], 300);
+    }
+  }
+  EXPECT_EQ(Position(a)[0], 0);
 }
 
 TEST_F(ApplyTest, ApplyBeforeAnyCompositionDoesNothing) {

@@ -12,12 +12,17 @@ using hostsim::ActiveItem;
 
 class CameraTest : public CoreSession {
  protected:
-  LayerHandle AddCamera(const char* name, Vec4 position = {0, 0, -100, 0}) {
+  static LayerSpec Camera(const char* name, Vec4 position, Vec4 anchor = {}, Vec4 orientation = {},
+                          Vec4 rotation = {}) {
     LayerSpec spec = OfType(name, LayerType::kCamera);
     spec.selected = false;
     spec.position = position;
-    return host.AddLayer(spec);
+    spec.anchor = anchor;
+    spec.orientation = orientation;
+    spec.rotation = rotation;
+    return spec;
   }
+  LayerHandle AddCamera(const char* name) { return host.AddLayer(Camera(name, {0, 0, -100, 0})); }
   std::vector<std::string> Entries() const { return host.Item(kItemCameraPopup).entries; }
   int32_t Chosen() const { return host.Item(kItemCameraPopup).selected; }
 };
@@ -94,20 +99,8 @@ TEST_F(CameraTest, AReopenedPanelFillsItsPopupAgain) {
 
 TEST_F(CameraTest, LayersTurnToFaceTheChosenCamera) {
   const LayerHandle a = host.AddLayer(Av("A"));
-  LayerSpec alongX = OfType("Along x", LayerType::kCamera);
-  alongX.selected = false;
-  alongX.position = {150, 20, 30, 0};
-  alongX.anchor = {50, 20, 30, 0};
-  alongX.orientation = {5, 0, 0, 0};
-  alongX.rotation = {1, 0, 0, 0};
-  host.AddLayer(alongX);
-  LayerSpec onItsAnchor = OfType("On its anchor", LayerType::kCamera);
-  onItsAnchor.selected = false;
-  onItsAnchor.position = {7, 8, 9, 0};
-  onItsAnchor.anchor = {7, 8, 9, 0};
-  onItsAnchor.orientation = {0, 10, 0, 0};
-  onItsAnchor.rotation = {0, 0, 4, 0};
-  host.AddLayer(onItsAnchor);
+  host.AddLayer(Camera("Along x", {150, 20, 30, 0}, {50, 20, 30, 0}, {5, 0, 0, 0}, {1, 0, 0, 0}));
+  host.AddLayer(Camera("On its anchor", {7, 8, 9, 0}, {7, 8, 9, 0}, {0, 10, 0, 0}, {0, 0, 4, 0}));
   Open();
   host.SetChecked(kItemTowardsCamera, true);
 
