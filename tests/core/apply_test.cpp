@@ -95,6 +95,20 @@ TEST_F(ApplyTest, RandomOrderShufflesBySeedOfTheTimeAfterReversing) {
   EXPECT_TRUE(ShuffledByTheClock({l.rbegin(), l.rend()}));
 }
 
+TEST_F(ApplyTest, AKnownSeedGivesAFixedShuffleAndReversingChangesIt) {
+  plugin = "core_fixed_clock_tool.dll";  // every Apply seeds with 20240101
+  const std::vector<LayerHandle> l = AddLayers(5);
+  OpenUncentred();
+  host.SetChecked(kItemRandomOrder, true);
+  for (int run = 0; run < 2; ++run) {
+    host.Click(kItemApply);
+    EXPECT_EQ(PlacedOrder(l), (std::vector<LayerHandle>{l[2], l[4], l[0], l[3], l[1]})) << run;
+  }
+  host.SetChecked(kItemReverseOrder, true);
+  host.Click(kItemApply);
+  EXPECT_EQ(PlacedOrder(l), (std::vector<LayerHandle>{l[2], l[0], l[4], l[1], l[3]}));
+}
+
 struct DuplicationPath {
   const char* what;
   bool layerSuite10;

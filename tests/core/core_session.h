@@ -61,7 +61,7 @@ class CoreSession : public testing::Test {
   void Start(bool panels = false) {
     if (!panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
     std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("core_test_tool.dll"), &error)) << error;
+    ASSERT_TRUE(host.Load(BesideTest(plugin), &error)) << error;
     ASSERT_EQ(host.RunEntry(), kHostNoError);
   }
 
@@ -88,6 +88,7 @@ class CoreSession : public testing::Test {
   bool Enabled(int32_t id) const { return host.Item(id).enabled; }
 
   hostsim::Host host;
+  const char* plugin = "core_test_tool.dll";
 };
 
 }  // namespace core_test
