@@ -1,0 +1,4 @@
+add_wine_test(hoopspread_layout_test
+  ${CMAKE_CURRENT_LIST_DIR}/placement_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/crossing_test.cpp
+  LIBS hoopspread_layout)
