@@ -7,6 +7,8 @@
 #include "corner_fit.h"
 #include "segment_cylinder.h"
 
+using namespace hoopspread;
+
 namespace {
 
 const Vector3D kCube = {100, 100, 100};  // a = b = 50, caps at +-50

@@ -9,6 +9,8 @@
 #include "cylinder_placement.h"
 #include "random.h"
 
+using namespace hoopspread;
+
 namespace {
 
 constexpr double kDegrees = 0.017453292519943295;

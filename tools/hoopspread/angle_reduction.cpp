@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace hoopspread {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -58,3 +60,5 @@ double ReduceAngle(double radians) {
   const double reduced = turn * kTwoPiHigh + turn * kTwoPiLow;
   return radians < 0 ? -reduced : reduced;
 }
+
+}  // namespace hoopspread

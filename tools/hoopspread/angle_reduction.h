@@ -3,6 +3,10 @@
 // see small ones.
 #pragma once
 
+namespace hoopspread {
+
 // The angle in [-pi, pi] that differs from radians by a whole number of turns, to within
 // about 1e-16; NaN and infinities come back unchanged.
 double ReduceAngle(double radians);
+
+}  // namespace hoopspread

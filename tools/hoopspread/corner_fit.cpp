@@ -4,6 +4,8 @@
 
 #include "segment_cylinder.h"
 
+namespace hoopspread {
+
 namespace {
 
 double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
@@ -19,3 +21,5 @@ double CornerFitFactor(const Vector3D& centre, const Vector3D& corner, const Vec
   if (!(inside > kLengthEpsilon)) inside = 0;
   return inside / length;
 }
+
+}  // namespace hoopspread

@@ -5,6 +5,8 @@
 #include "angle_reduction.h"
 #include "random.h"
 
+namespace hoopspread {
+
 namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
@@ -75,3 +77,5 @@ void PlaceRandomly(std::list<LayerRecord>& layers, const Vector3D& size, int32_t
     SetModelPoint(record, radius * c, height, radius * s);
   }
 }
+
+}  // namespace hoopspread

@@ -11,6 +11,8 @@
 #include "layer_record.h"
 #include "vector3d.h"
 
+namespace hoopspread {
+
 // The step settings of the walk, as the dialog holds them (single-precision values).
 // Each quantity steps by Min + u * (Max - Min) plus Increment times the record's index.
 struct CylinderSteps {
@@ -29,3 +31,5 @@ void PlaceStepped(std::list<LayerRecord>& layers, const Vector3D& size, const Cy
 // angle and a radius that is a uniform fraction of the ellipse's, so layers gather
 // towards the axis. Three draws per record.
 void PlaceRandomly(std::list<LayerRecord>& layers, const Vector3D& size, int32_t seed);
+
+}  // namespace hoopspread

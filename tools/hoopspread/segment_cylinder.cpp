@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace hoopspread {
+
 namespace {
 
 // The parameter of a crossing that does not exist: outside [0, 1].
@@ -63,3 +65,5 @@ int32_t IntersectSegmentCylinder(const Vector3D& start, const Vector3D& end, con
   }
   return count;
 }
+
+}  // namespace hoopspread

@@ -5,6 +5,8 @@
 
 #include "vector3d.h"
 
+namespace hoopspread {
+
 // The crossings of the segment start-end with the closed cylinder centred on the origin
 // whose diameters are size.x and size.z and whose caps lie at +-size.y / 2. Fills the
 // first count entries of out, in this order of kinds: the side at the larger root, the
@@ -14,3 +16,5 @@
 // surface and runs along the axis reports its end point, in the top cap's place.
 int32_t IntersectSegmentCylinder(const Vector3D& start, const Vector3D& end, const Vector3D& size,
                                  Vector3D out[4]);
+
+}  // namespace hoopspread
