@@ -1,0 +1,30 @@
+// Which suites the host withholds and which operation calls it makes fail.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model.h"
+
+namespace hostsim {
+
+class FaultPlan {
+ public:
+  void Withhold(const std::string& suite, int32_t version) { withheld_.insert({suite, version}); }
+  bool Withheld(const std::string& suite, int32_t version) const { return withheld_.count({suite, version}) != 0; }
+  void Add(const Fault& fault) { faults_.push_back(fault); }
+
+  // Counts one call of the operation; true with *code when that call is to fail.
+  bool Count(const std::string& suite, int32_t version, int32_t place, HostError* code);
+
+ private:
+  using OpKey = std::tuple<std::string, int32_t, int32_t>;
+  std::set<std::pair<std::string, int32_t>> withheld_;
+  std::vector<Fault> faults_;
+  std::map<OpKey, int64_t> counts_;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,72 @@
+// The basic suite: acquiring and releasing every other suite.
+#include "op.h"
+#include "suite_tables.h"
+
+namespace hostsim {
+
+namespace {
+
+std::string Named(const char* verb, const char* name, int32_t version) {
+  return std::string(verb) + " " + (name ? name : "(null)") + " " + std::to_string(version);
+}
+
+HostError AcquireSuite(const char* name, int32_t version, const void** suite) {
+  Op op(kBasicSuiteLabel, 0, 0, "acquire suite", Named("acquire", name, version));
+  if (!op.ok()) return op.code();
+  HostState& host = op.host();
+  if (!host.NotNull(name, "the suite name", op.label()) || !host.NotNull(suite, "the out table", op.label()))
+    return kHostErrGeneric;
+  const void* table = FindSuiteTable(name, version);
+  if (!table || host.faults.Withheld(name, version)) {
+    *suite = nullptr;
+    return kHostErrMissingSuite;
+  }
+  *suite = table;
+  host.Hold(name, version);
+  return kHostNoError;
+}
+
+HostError ReleaseSuite(const char* name, int32_t version) {
+  Op op(kBasicSuiteLabel, 0, 1, "release suite", Named("release", name, version));
+  if (!op.ok() && !op.injected()) return op.code();
+  HostState& host = op.host();
+  if (!host.NotNull(name, "the suite name", op.label())) return kHostErrGeneric;
+  if (!host.Unhold(name, version)) {
+    host.Violate(kCheckUnmatchedRelease, op.label() + " in " + host.Context() + ": \"" + name + "\" " +
+                                             std::to_string(version) + " is not held");
+    return kHostErrGeneric;
+  }
+  return op.code();
+}
+
+}  // namespace
+
+const BasicSuite kBasicSuiteTable = {AcquireSuite, ReleaseSuite};
+
+const void* FindSuiteTable(const std::string& name, int32_t version) {
+  struct Row {
+    const char* name;
+    int32_t version;
+    const void* table;
+  };
+  static const Row kRows[] = {
+      {kRegisterSuiteName, kRegisterSuiteVersion, &kRegisterSuiteTable},
+      {kCommandSuiteName, kCommandSuiteVersion, &kCommandSuiteTable},
+      {kUtilitySuiteName, kUtilitySuiteVersion, &kUtilitySuiteTable},
+      {kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion, &kWorkspacePanelSuiteTable},
+      {kAppSuiteName, kAppSuiteVersion, &kAppSuiteTable},
+      {kItemSuiteName, kItemSuiteVersion, &kItemSuiteTable},
+      {kCompSuiteName, kCompSuiteVersion, &kCompSuiteTable},
+      {kCollectionSuiteName, kCollectionSuiteVersion, &kCollectionSuiteTable},
+      {kLayerSuiteName, kLayerSuiteVersion5, &kLayerSuite5Table},
+      {kLayerSuiteName, kLayerSuiteVersion8, &kLayerSuite8Table},
+      {kLayerSuiteName, kLayerSuiteVersion10, &kLayerSuite10Table},
+      {kStreamSuiteName, kStreamSuiteVersion, &kStreamSuiteTable},
+      {kKeyframeSuiteName, kKeyframeSuiteVersion, &kKeyframeSuiteTable},
+  };
+  for (const Row& row : kRows)
+    if (name == row.name && version == row.version) return row.table;
+  return nullptr;
+}
+
+}  // namespace hostsim

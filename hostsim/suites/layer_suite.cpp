@@ -1,0 +1,190 @@
+// "AEGP Layer Suite" 5, 8 and 10. The three tables share the operations of version 5,
+// instantiated per version so that calls, faults and the held check name the version
+// the plug-in acquired.
+#include <cstring>
+
+#include "op.h"
+#include "stream_rules.h"
+#include "suite_tables.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr const char* kSuite = kLayerSuiteName;
+
+void CopyName(const std::string& text, char* out) {
+  size_t n = text.size() < kHostNameSize - 1 ? text.size() : kHostNameSize - 1;
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+template <int32_t V>
+HostError GetLayerCount(CompHandle comp, int32_t* count) {
+  Op op(kSuite, V, 0, "get layer count");
+  if (!op.ok()) return op.code();
+  HostState& host = op.host();
+  if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(count, "the out count", op.label()))
+    return kHostErrGeneric;
+  *count = static_cast<int32_t>(host.project.order().size());
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerByIndex(CompHandle comp, int32_t index, LayerHandle* layer) {
+  Op op(kSuite, V, 1, "get layer by index", "get layer by index " + std::to_string(index));
+  if (!op.ok()) return op.code();
+  HostState& host = op.host();
+  if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(layer, "the out layer", op.label()))
+    return kHostErrGeneric;
+  const std::vector<uint64_t>& order = host.project.order();
+  if (index < 0 || index >= static_cast<int32_t>(order.size())) {
+    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": index " + std::to_string(index) +
+                                        " of " + std::to_string(order.size()) + " layers");
+    return kHostErrGeneric;
+  }
+  *layer = AsHandle<LayerHandle>(order[index]);
+  return kHostNoError;
+}
+
+template <int32_t V, typename Out>
+bool LayerAndOut(const Op& op, LayerHandle layer, Out* out, const char* what) {
+  HostState& host = op.host();
+  return host.Live(HandleValue(layer), HandleKind::kLayer, op.label()) && host.NotNull(out, what, op.label());
+}
+
+template <int32_t V>
+HostError GetLayerIndex(LayerHandle layer, int32_t* index) {
+  Op op(kSuite, V, 3, "get layer index");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, index, "the out index")) return kHostErrGeneric;
+  *index = op.host().project.IndexOf(HandleValue(layer));
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerSourceItem(LayerHandle layer, ItemHandle* item) {
+  Op op(kSuite, V, 4, "get layer source item");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, item, "the out item")) return kHostErrGeneric;
+  *item = AsHandle<ItemHandle>(op.host().project.FindLayer(HandleValue(layer))->source);
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerName(LayerHandle layer, char* name, char* source_name) {
+  Op op(kSuite, V, 6, "get layer name");
+  if (!op.ok()) return op.code();
+  HostState& host = op.host();
+  if (!host.Live(HandleValue(layer), HandleKind::kLayer, op.label())) return kHostErrGeneric;
+  const ProjectLayer* l = host.project.FindLayer(HandleValue(layer));
+  if (name) CopyName(l->name, name);
+  if (source_name) {
+    const ProjectItem* source = host.project.FindItem(l->source);
+    CopyName(source ? source->name : "", source_name);
+  }
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerCurrentTime(LayerHandle layer, int32_t time_mode, HostTime* time) {
+  Op op(kSuite, V, 13, "get layer current time");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, time, "the out time") || !KnownTimeMode(op.host(), time_mode, op)) return kHostErrGeneric;
+  *time = op.host().project.time();  // layers start at 0: layer and composition time agree
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerOffset(LayerHandle layer, HostTime* time) {
+  Op op(kSuite, V, 17, "get layer offset");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, time, "the out time")) return kHostErrGeneric;
+  *time = {0, 1};
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError ReorderLayer(LayerHandle layer, int32_t index) {
+  Op op(kSuite, V, 25, "reorder layer", "reorder layer to " + std::to_string(index));
+  if (!op.ok()) return op.code();
+  HostState& host = op.host();
+  if (!host.Live(HandleValue(layer), HandleKind::kLayer, op.label())) return kHostErrGeneric;
+  if (!host.project.Move(HandleValue(layer), index)) {
+    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": index " + std::to_string(index) +
+                                        " of " + std::to_string(host.project.order().size()) + " layers");
+    return kHostErrGeneric;
+  }
+  host.Change("moving " + host.LayerLabel(HandleValue(layer)) + " to index " + std::to_string(index));
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError GetLayerObjectType(LayerHandle layer, int32_t* type) {
+  Op op(kSuite, V, 27, "get layer object type");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, type, "the out type")) return kHostErrGeneric;
+  switch (op.host().project.FindLayer(HandleValue(layer))->type) {
+    case LayerType::kAV: *type = kLayerObjectAV; break;
+    case LayerType::kText: *type = kLayerObjectText; break;
+    case LayerType::kShape: *type = kLayerObjectShape; break;
+    case LayerType::kCamera: *type = kLayerObjectCamera; break;
+    case LayerType::kLight: *type = kLayerObjectLight; break;
+  }
+  return kHostNoError;
+}
+
+template <int32_t V>
+HostError IsLayer3D(LayerHandle layer, uint8_t* is_3d) {
+  Op op(kSuite, V, 28, "is layer 3D");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<V>(op, layer, is_3d, "the out flag")) return kHostErrGeneric;
+  *is_3d = op.host().project.FindLayer(HandleValue(layer))->threeD ? 1 : 0;
+  return kHostNoError;
+}
+
+HostError DuplicateLayer(LayerHandle layer, LayerHandle* copy) {
+  Op op(kSuite, kLayerSuiteVersion10, 44, "duplicate layer");
+  if (!op.ok()) return op.code();
+  if (!LayerAndOut<kLayerSuiteVersion10>(op, layer, copy, "the out layer")) return kHostErrGeneric;
+  HostState& host = op.host();
+  *copy = AsHandle<LayerHandle>(host.project.Duplicate(HandleValue(layer)));
+  host.Change("duplicating " + host.LayerLabel(HandleValue(layer)));
+  return kHostNoError;
+}
+
+template <int32_t V>
+constexpr LayerSuite5 Version5Places() {
+  return LayerSuite5{
+      GetLayerCount<V>,      GetLayerByIndex<V>,
+      nullptr,               GetLayerIndex<V>,
+      GetLayerSourceItem<V>, nullptr,
+      GetLayerName<V>,       nullptr,
+      nullptr,               nullptr,
+      nullptr,               nullptr,
+      nullptr,               GetLayerCurrentTime<V>,
+      nullptr,               nullptr,
+      nullptr,               GetLayerOffset<V>,
+      nullptr,               nullptr,
+      nullptr,               nullptr,
+      nullptr,               nullptr,
+      nullptr,               ReorderLayer<V>,
+      nullptr,               GetLayerObjectType<V>,
+      IsLayer3D<V>,
+  };
+}
+
+LayerSuite10 MakeLayerSuite10() {
+  LayerSuite10 suite{};
+  suite.v5 = Version5Places<kLayerSuiteVersion10>();
+  suite.duplicate_layer = DuplicateLayer;
+  return suite;
+}
+
+}  // namespace
+
+const LayerSuite5 kLayerSuite5Table = Version5Places<kLayerSuiteVersion5>();
+const LayerSuite8 kLayerSuite8Table = {Version5Places<kLayerSuiteVersion8>()};
+const LayerSuite10 kLayerSuite10Table = MakeLayerSuite10();
+
+}  // namespace hostsim

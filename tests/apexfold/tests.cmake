@@ -1,0 +1,3 @@
+add_wine_test(apexfold_geometry_test ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp LIBS apexfold_layout)
+add_wine_test(apexfold_transform_test ${CMAKE_CURRENT_LIST_DIR}/transform_test.cpp LIBS apexfold_transform)
+add_wine_test(apexfold_layout_test ${CMAKE_CURRENT_LIST_DIR}/layout_test.cpp LIBS apexfold_layout)
