@@ -11,28 +11,13 @@
 #include <cstdint>
 #include <string>
 
-#include "apexfold/item_ids.h"
 #include "assistant_dlg.h"
 #include "cylinder_placement.h"
+#include "hoopspread/item_ids.h"
 #include "layer_orientation.h"
 #include "vector3d.h"
 
 struct ADMNotifierObject;
-
-// The Distance frame's rows in Hoopspread's terms: the angle step (the x row of the
-// shared ids), the height step (y) and the distance from the axis (z).
-enum HoopspreadItemId : int32_t {
-  kItemAngleMin = kItemXMin,
-  kItemAngleMax = kItemXMax,
-  kItemAngleIncrement = kItemXIncrement,
-  kItemHeightMin = kItemYMin,
-  kItemHeightMax = kItemYMax,
-  kItemHeightIncrement = kItemYIncrement,
-  kItemDistanceMin = kItemZMin,
-  kItemDistanceMax = kItemZMax,
-  kItemDistanceIncrement = kItemZIncrement,
-  kItemFromCenterLabel = 242,  // second line of the distance row's title
-};
 
 class MainDlg : public AssistantDlg {
  public:

@@ -1,8 +1,7 @@
 // Hoopspread's arrange slot: reads the dialog and runs the layout over the records.
-#include <ctime>
-
 #include "cylinder_fit.h"
 #include "main_dlg.h"
+#include "time_seed.h"
 
 using hoopspread::LayerOrientation;
 
@@ -43,9 +42,8 @@ void MainDlg::DistributeStepped() {
 void MainDlg::DistributeRandomly() {
   Vector3D size;
   GetBoxSize(size);
-  // The low 32 bits of the time in seconds: two placements within a second agree.
-  const int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
-  hoopspread::PlaceRandomly(layers, size, seed);
+  // Reseeded with the time: two placements within one second agree.
+  hoopspread::PlaceRandomly(layers, size, CurrentTimeSeed());
 }
 
 LayerOrientation MainDlg::ChosenOrientation() const {
