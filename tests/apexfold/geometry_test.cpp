@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "apexfold/polygon2d.h"
+#include "apexfold/polygon3d.h"
+#include "apexfold/pyramid.h"
 #include "matrix3d.h"
-#include "polygon2d.h"
-#include "polygon3d.h"
-#include "pyramid.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "pyramid_layout.h"
+#include "apexfold/pyramid_layout.h"
+#include "apexfold/random_skip.h"
 #include "random.h"
-#include "random_skip.h"
 
 using apexfold::AxisDistance;
 using apexfold::Distance;
