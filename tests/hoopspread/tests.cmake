@@ -14,3 +14,4 @@ add_custom_target(hoopspread_dll_beside_tests DEPENDS ${hoopspread_dll_beside_te
 add_wine_test(hoopspread_session_test ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp LIBS hostsim_lib core)
 target_include_directories(hoopspread_session_test PRIVATE ${PROJECT_SOURCE_DIR}/tools)
 add_dependencies(hoopspread_session_test hoopspread_dll_beside_tests)
+add_wine_test(hoopspread_dialog_test ${CMAKE_CURRENT_LIST_DIR}/dialog_test.cpp LIBS hoopspread_dialog)
