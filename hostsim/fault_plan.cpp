@@ -17,6 +17,7 @@ bool FaultPlan::Count(const std::string& suite, int32_t version, int32_t place, 
     if (!Matches(f, suite, version, place)) continue;
     if (n == f.nth || (f.always && n >= f.nth)) {
       *code = f.code;
+      ++fired_;
       return true;
     }
   }

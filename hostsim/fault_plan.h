@@ -14,17 +14,23 @@ namespace hostsim {
 class FaultPlan {
  public:
   void Withhold(const std::string& suite, int32_t version) { withheld_.insert({suite, version}); }
+  void Offer(const std::string& suite, int32_t version) { withheld_.erase({suite, version}); }
   bool Withheld(const std::string& suite, int32_t version) const { return withheld_.count({suite, version}) != 0; }
   void Add(const Fault& fault) { faults_.push_back(fault); }
+  // Every added fault is dropped; calls keep being counted from the start of the session.
+  void ClearFaults() { faults_.clear(); }
 
   // Counts one call of the operation; true with *code when that call is to fail.
   bool Count(const std::string& suite, int32_t version, int32_t place, HostError* code);
+  // How many calls were made to fail so far.
+  int64_t Fired() const { return fired_; }
 
  private:
   using OpKey = std::tuple<std::string, int32_t, int32_t>;
   std::set<std::pair<std::string, int32_t>> withheld_;
   std::vector<Fault> faults_;
   std::map<OpKey, int64_t> counts_;
+  int64_t fired_ = 0;
 };
 
 }  // namespace hostsim

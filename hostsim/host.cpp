@@ -91,7 +91,9 @@ CompHandle Host::Comp() const { return AsHandle<CompHandle>(state_->project.comp
 HostTime Host::CurrentTime() const { return state_->project.time(); }
 
 void Host::Withhold(const std::string& suite, int32_t version) { state_->faults.Withhold(suite, version); }
+void Host::Offer(const std::string& suite, int32_t version) { state_->faults.Offer(suite, version); }
 void Host::AddFault(const Fault& fault) { state_->faults.Add(fault); }
+void Host::ClearFaults() { state_->faults.ClearFaults(); }
 void Host::SetNextCommand(int32_t command) { state_->nextCommand = command; }
 
 const std::vector<Report>& Host::Reports() const { return state_->journal.reports(); }
@@ -115,8 +117,11 @@ const std::vector<std::string>& Host::Warnings() const { return state_->journal.
 void Host::Warn(const std::string& text) { state_->journal.Warn(text); }
 const std::vector<Call>& Host::Calls() const { return state_->journal.calls(); }
 void Host::ClearCalls() { state_->journal.ClearCalls(); }
+size_t Host::CallCount(Call* last) const { return state_->journal.CallCount(last); }
 size_t Host::OpenStreams() const { return state_->streams.size(); }
 size_t Host::OpenCollections() const { return state_->collections.size(); }
 size_t Host::HeldSuites() const { return state_->holds.size(); }
+int64_t Host::InjectedFailures() const { return state_->faults.Fired(); }
+double Host::HostCallSeconds() const { return state_->clock.Seconds(); }
 
 }  // namespace hostsim

@@ -111,8 +111,12 @@ class Host {
   HostTime CurrentTime() const;
 
   // ---- What the host offers ----
+  // Withholding and offering again may happen at any time: an acquisition looks at the
+  // suites offered at that moment.
   void Withhold(const std::string& suite, int32_t version);
+  void Offer(const std::string& suite, int32_t version);
   void AddFault(const Fault& fault);
+  void ClearFaults();  // the host works again; nth still counts from the start of the session
   void SetNextCommand(int32_t command);  // 0 makes new_command succeed with command 0
 
   // ---- The plug-in's life ----
@@ -170,9 +174,16 @@ class Host {
   void Warn(const std::string& text);  // a warning of the caller's own, in the same list
   const std::vector<Call>& Calls() const;  // every host operation the plug-in called, in order
   void ClearCalls();
+  // How many calls Calls() holds, and the last of them: the one question that may be asked
+  // from another thread while the plug-in runs (a watchdog's).
+  size_t CallCount(Call* last = nullptr) const;
   size_t OpenStreams() const;
   size_t OpenCollections() const;
   size_t HeldSuites() const;  // outstanding acquisitions
+  int64_t InjectedFailures() const;  // calls that an added fault made fail
+  // Seconds spent inside host operations the plug-in called, since the Host was made; the
+  // plug-in's own code, also when a host operation calls back into it, is not counted.
+  double HostCallSeconds() const;
 
  private:
   std::unique_ptr<HostState> state_;

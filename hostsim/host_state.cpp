@@ -52,9 +52,13 @@ HostState::~HostState() { gCurrent = nullptr; }
 
 std::string HostState::Context() const { return callStack_.empty() ? "no call into the plug-in" : callStack_.back(); }
 
-void HostState::EnterPlugin(const std::string& what) { callStack_.push_back(what); }
+void HostState::EnterPlugin(const std::string& what) {
+  clock.EnterPlugin();
+  callStack_.push_back(what);
+}
 
 void HostState::LeavePlugin() {
+  clock.LeavePlugin();
   std::string what = callStack_.back();
   callStack_.pop_back();
   if (callStack_.empty()) CheckReturn(what);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fault_plan.h"
+#include "host_clock.h"
 #include "handle_registry.h"
 #include "host.h"
 #include "host_windows.h"
@@ -110,6 +111,7 @@ class HostState {
   HostOptions options;
   DWORD uiThread;
   Journal journal;
+  HostClock clock;
   HandleRegistry handles;
   Project project;
   FaultPlan faults;

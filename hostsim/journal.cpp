@@ -22,6 +22,12 @@ void Journal::AddCall(const Call& call) {
   calls_.push_back(call);
 }
 
+size_t Journal::CallCount(Call* last) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (last && !calls_.empty()) *last = calls_.back();
+  return calls_.size();
+}
+
 void Journal::ClearCalls() {
   std::lock_guard<std::mutex> lock(mutex_);
   calls_.clear();

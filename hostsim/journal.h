@@ -18,6 +18,8 @@ class Journal {
   void AddReport(int32_t plugin_id, const std::string& text);
   void AddCall(const Call& call);
   void ClearCalls();
+  // The number of calls logged and the last one, safe to ask from any thread.
+  size_t CallCount(Call* last) const;
 
   const std::vector<Violation>& violations() const { return violations_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
@@ -25,7 +27,7 @@ class Journal {
   const std::vector<Call>& calls() const { return calls_; }
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<Violation> violations_;
   std::vector<std::string> warnings_;
   std::vector<Report> reports_;

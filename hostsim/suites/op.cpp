@@ -14,6 +14,8 @@ Op::Op(const char* suite, int32_t version, int32_t place, const char* name, cons
     code_ = kHostErrGeneric;
     return;
   }
+  host_.clock.EnterHost();
+  timed_ = true;
   host_.journal.AddCall({suite, basic ? 0 : version, place, detail.empty() ? std::string(name) : detail});
   if (!basic && !host_.Holds(suite, version))
     host_.Violate(kCheckSuiteNotHeld, label_ + " in " + host_.Context() + " while the plug-in holds no such suite");
@@ -23,6 +25,10 @@ Op::Op(const char* suite, int32_t version, int32_t place, const char* name, cons
     injected_ = true;
     code_ = code;
   }
+}
+
+Op::~Op() {
+  if (timed_) host_.clock.LeaveHost();
 }
 
 }  // namespace hostsim

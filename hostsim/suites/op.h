@@ -12,6 +12,9 @@ class Op {
  public:
   // name is the operation's short name ("set stream value"); detail adds its arguments.
   Op(const char* suite, int32_t version, int32_t place, const char* name, const std::string& detail = {});
+  ~Op();  // the operation's time is booked to the host
+  Op(const Op&) = delete;
+  Op& operator=(const Op&) = delete;
 
   // False when the call is refused (another thread, or an injected failure): the
   // operation then does nothing and returns code().
@@ -27,6 +30,7 @@ class Op {
   std::string label_;
   bool ok_ = true;
   bool injected_ = false;
+  bool timed_ = false;
   HostError code_ = kHostNoError;
 };
 
