@@ -16,6 +16,10 @@ namespace {
 
 const hostsim::Verb kVerbs[] = {
     {"run", "--plugin PATH SCENE.json", hostsim::RunVerb},
+    {"validate",
+     "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N] [--part K/N]\n"
+     "      [--hang-seconds N] [--known-failures FILE]",
+     hostsim::ValidateVerb},
 };
 
 // A crash (in practice inside the plug-in) ends the process at once instead of waiting

@@ -10,6 +10,7 @@ namespace hostsim {
 enum : int {
   kExitDone = 0,       // the job ran, whatever the plug-in did
   kExitInternal = 1,   // the runner itself failed
+  kExitChecksFailed = 1,  // validate: at least one check failed
   kExitBadInput = 2,   // unreadable or invalid input, or a plug-in that cannot be loaded
   kExitCrashed = 3,    // the process crashed (inside the plug-in)
 };
@@ -22,6 +23,10 @@ struct Verb {
 
 // `run --plugin PATH SCENE.json`: plays the scene and prints the result document.
 int RunVerb(const std::vector<std::string>& args);
+
+// `validate --plugin PATH [--seed N] [--rounds N] [--check NAMES] [--round N]`: the named
+// checks of a plug-in under stress, fuzzing and faults; status 1 when any fails.
+int ValidateVerb(const std::vector<std::string>& args);
 
 // Reads --name VALUE or --name=VALUE options; the rest are positional. False with a
 // reason for an option not in `known` or one without a value.

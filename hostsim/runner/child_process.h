@@ -1,0 +1,24 @@
+// Running a child process (in practice this executable again), for jobs that must survive
+// a crash or a hang of the plug-in they drive, or that need a process of their own to
+// measure.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+// Runs the program with the arguments; each line of its standard output (without the line
+// end) goes to on_line as it arrives; its standard error is the caller's. Returns its exit
+// status, or -1 when it could not be started.
+long RunProgram(const std::string& program, const std::vector<std::string>& args,
+                const std::function<void(const std::string&)>& on_line);
+
+// RunProgram on this program.
+long RunSelf(const std::vector<std::string>& args, const std::function<void(const std::string&)>& on_line);
+
+// The argument as a command line spells it for the child's argument parser.
+std::string QuoteArgument(const std::string& arg);
+
+}  // namespace hostsim

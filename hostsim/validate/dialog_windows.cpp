@@ -1,0 +1,48 @@
+#include "dialog_windows.h"
+
+#include <cstring>
+
+#include "dialog_view.h"
+
+namespace hostsim {
+
+namespace {
+
+bool IsDialogClass(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return std::strcmp(name, kDialogClassName) == 0;
+}
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM found) {
+  if (IsDialogClass(window)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK CollectTopLevel(HWND window, LPARAM found) {
+  CollectChild(window, found);
+  EnumChildWindows(window, CollectChild, found);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> FindAllDialogWindows() {
+  std::vector<HWND> found;
+  EnumThreadWindows(GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<HWND> DialogWindowsOfOtherThreads() {
+  std::vector<HWND> all;
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&all));
+  std::vector<HWND> foreign;
+  for (HWND window : all) {
+    DWORD process = 0;
+    DWORD thread = GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && thread != GetCurrentThreadId()) foreign.push_back(window);
+  }
+  return foreign;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,16 @@
+// The plug-in's dialog windows as the host finds them from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace hostsim {
+
+// Every window of the dialog class on this thread, top-level or inside another window.
+std::vector<HWND> FindAllDialogWindows();
+
+// Windows of the dialog class in this process that belong to another thread.
+std::vector<HWND> DialogWindowsOfOtherThreads();
+
+}  // namespace hostsim
