@@ -2,6 +2,18 @@
 add_wine_test(validate_host_probes_test ${CMAKE_CURRENT_LIST_DIR}/host_probes_test.cpp LIBS hostsim_lib user32)
 add_dependencies(validate_host_probes_test good_plugin)
 
+# The validation's own tests: test plug-ins with one flaw each, validated by hostsim.
+foreach(flaw none nan hang crash abort undo gdi thread)
+  add_library(flawed_${flaw} SHARED ${CMAKE_CURRENT_LIST_DIR}/plugins/flawed_plugin.cpp)
+  target_include_directories(flawed_${flaw} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../hostsim/plugins)
+  target_compile_definitions(flawed_${flaw} PRIVATE FLAW="${flaw}")
+  target_link_libraries(flawed_${flaw} PRIVATE hostapi user32 gdi32)
+  set_target_properties(flawed_${flaw} PROPERTIES PREFIX "")
+  list(APPEND flawed_plugins flawed_${flaw})
+endforeach()
+add_wine_test(validate_test ${CMAKE_CURRENT_LIST_DIR}/validate_test.cpp LIBS hostsim_runner_lib)
+add_dependencies(validate_test hostsim ${flawed_plugins})
+
 # Validation of every deliverable this build makes: hostsim validate with a fixed seed,
 # one ctest entry per deliverable and check (the fault cases in two halves) so that they
 # run side by side.

@@ -1,0 +1,165 @@
+// hostsim validate as a user runs it, on test plug-ins with one flaw each: every flaw is
+// found by the check meant for it, each failure line comes with the command that replays
+// it, a case that ends the process does not end the validation, and a plug-in without
+// flaws passes.
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+
+namespace {
+
+std::string BesideTest(const std::string& file) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path);
+  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
+}
+
+struct Validation {
+  long status = -1;
+  std::vector<std::string> lines;
+
+  bool Has(const std::string& text) const { return Find(text) != nullptr; }
+  const std::string* Find(const std::string& text) const {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return &line;
+    return nullptr;
+  }
+  std::string All() const {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+  }
+};
+
+Validation Hostsim(const std::vector<std::string>& args) {
+  Validation v;
+  v.status = hostsim::RunProgram(BesideTest("..\\hostsim\\hostsim.exe"), args,
+                                 [&v](const std::string& line) { v.lines.push_back(line); });
+  return v;
+}
+
+Validation Validate(const std::string& flaw, const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"validate", "--plugin", BesideTest("flawed_" + flaw + ".dll"), "--seed", "3"};
+  args.insert(args.end(), more.begin(), more.end());
+  return Hostsim(args);
+}
+
+// The words after "replay: hostsim " on the line that follows a failure.
+std::vector<std::string> ReplayArguments(const Validation& v) {
+  const std::string* line = v.Find("  replay: hostsim ");
+  std::vector<std::string> args;
+  if (!line) return args;
+  std::string rest = line->substr(line->find("hostsim ") + 8);
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t end = rest.find(' ', start);
+    if (end == std::string::npos) end = rest.size();
+    args.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return args;
+}
+
+TEST(ValidateTest, APluginWithoutFlawsPassesEveryCheck) {
+  Validation v = Validate("none", {"--rounds", "8"});
+  EXPECT_EQ(v.status, 0) << v.All();
+  for (const char* check : {"PASS lifecycle", "PASS fuzz: 8 cases", "PASS faults", "PASS threading"})
+    EXPECT_TRUE(v.Has(check)) << check << "\n" << v.All();
+  EXPECT_TRUE(v.Has("hostsim validate: every check passed")) << v.All();
+}
+
+struct FlawCase {
+  const char* flaw;
+  std::vector<std::string> args;
+  const char* check;
+  const char* finding;
+};
+
+void PrintTo(const FlawCase& c, std::ostream* out) { *out << c.flaw; }
+
+class FlawTest : public ::testing::TestWithParam<FlawCase> {};
+
+TEST_P(FlawTest, TheCheckFindsItAndTellsHowToReplayIt) {
+  const FlawCase& c = GetParam();
+  Validation v = Validate(c.flaw, c.args);
+  EXPECT_EQ(v.status, 1) << v.All();
+  const std::string* failure = v.Find(std::string("FAIL ") + c.check + " round ");
+  ASSERT_NE(failure, nullptr) << v.All();
+  EXPECT_NE(failure->find(c.finding), std::string::npos) << v.All();
+  EXPECT_TRUE(v.Has("  replay: hostsim validate --plugin ")) << v.All();
+  EXPECT_TRUE(v.Has(std::string("FAIL ") + c.check + ": ")) << v.All();
+  EXPECT_TRUE(v.Has("check failed")) << v.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flaws, FlawTest,
+    ::testing::Values(FlawCase{"nan", {"--check", "fuzz", "--rounds", "6"}, "fuzz", "violation non-finite-value"},
+                      FlawCase{"hang", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2"}, "fuzz",
+                               "hang: Apply had not returned after 2 s"},
+                      FlawCase{"crash", {"--check", "fuzz", "--rounds", "3"}, "fuzz",
+                               "crash: exception 0xc0000005 at flawed_crash.dll+0x"},
+                      FlawCase{"abort", {"--check", "fuzz", "--rounds", "3"}, "fuzz", "crash: the process aborted"},
+                      FlawCase{"undo", {"--check", "faults"}, "faults", "violation unbalanced-undo"},
+                      FlawCase{"gdi", {"--check", "lifecycle"}, "lifecycle", "GDI objects grew"},
+                      FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"}),
+    [](const ::testing::TestParamInfo<FlawCase>& info) { return std::string(info.param.flaw); });
+
+TEST(ValidateTest, TheReplayCommandFailsTheSameWay) {
+  Validation first = Validate("nan", {"--check", "fuzz", "--rounds", "6"});
+  const std::string* failure = first.Find("FAIL fuzz round ");
+  ASSERT_NE(failure, nullptr) << first.All();
+  Validation replay = Hostsim(ReplayArguments(first));
+  EXPECT_EQ(replay.status, 1) << replay.All();
+  EXPECT_TRUE(replay.Has(*failure)) << *failure << "\n" << replay.All();
+  EXPECT_TRUE(replay.Has("FAIL fuzz: 1 of 1 case failed")) << replay.All();
+}
+
+TEST(ValidateTest, CasesAfterOneThatEndedTheProcessStillRun) {
+  Validation v = Validate("crash", {"--check", "fuzz", "--rounds", "6"});
+  const std::string* summary = v.Find("FAIL fuzz: ");
+  ASSERT_NE(summary, nullptr) << v.All();
+  EXPECT_NE(summary->find(" of 6 cases failed"), std::string::npos) << v.All();
+}
+
+TEST(ValidateTest, KnownFailuresAreToldApartAndPass) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, dir);
+  std::string list = std::string(dir) + "validate_known_" + std::to_string(GetCurrentProcessId()) + ".txt";
+  HANDLE file = CreateFileA(list.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  const char text[] = "# a comment\nflawed_nan.dll fuzz non-finite-value\n";
+  DWORD written = 0;
+  WriteFile(file, text, sizeof text - 1, &written, nullptr);
+  CloseHandle(file);
+  Validation v = Validate("nan", {"--check", "fuzz", "--rounds", "6", "--known-failures", list});
+  DeleteFileA(list.c_str());
+  EXPECT_EQ(v.status, 0) << v.All();
+  EXPECT_TRUE(v.Has("KNOWN fuzz round ")) << v.All();
+  EXPECT_FALSE(v.Has("FAIL ")) << v.All();
+}
+
+TEST(ValidateTest, CommandLinesThatMakeNoSenseAreRefused) {
+  std::string plugin = BesideTest("flawed_none.dll");
+  const std::vector<std::vector<std::string>> refused = {
+      {"validate"},
+      {"validate", "--plugin", plugin, "--round", "2"},
+      {"validate", "--plugin", plugin, "--check", "speed"},
+      {"validate", "--plugin", plugin, "--rounds", "-1"},
+      {"validate", "--plugin", plugin, "--part", "3/2"},
+  };
+  for (const auto& args : refused) EXPECT_EQ(Hostsim(args).status, 2) << args.back();
+}
+
+TEST(ValidateTest, APluginThatCannotBeLoadedFailsEveryCase) {
+  Validation v = Hostsim({"validate", "--plugin", BesideTest("no_such_plugin.dll"), "--check", "threading"});
+  EXPECT_EQ(v.status, 1) << v.All();
+  EXPECT_TRUE(v.Has("the plug-in could not be loaded")) << v.All();
+}
+
+}  // namespace
