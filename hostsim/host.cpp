@@ -117,6 +117,7 @@ const std::vector<std::string>& Host::Warnings() const { return state_->journal.
 void Host::Warn(const std::string& text) { state_->journal.Warn(text); }
 const std::vector<Call>& Host::Calls() const { return state_->journal.calls(); }
 void Host::ClearCalls() { state_->journal.ClearCalls(); }
+void Host::KeepCalls(bool keep) { state_->journal.KeepCalls(keep); }
 size_t Host::CallCount(Call* last) const { return state_->journal.CallCount(last); }
 size_t Host::OpenStreams() const { return state_->streams.size(); }
 size_t Host::OpenCollections() const { return state_->collections.size(); }

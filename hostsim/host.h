@@ -123,6 +123,7 @@ class Host {
   // Loads the DLL and finds PluginEntry; false with a reason when it cannot.
   bool Load(const std::string& path, std::string* error);
   bool Loaded() const;
+  HMODULE PluginModule() const;  // the loaded DLL, null when none is loaded
   HostError RunEntry();  // PluginEntry's result
   // The user picks the plug-in's (first) menu item. A disabled item cannot be picked: a
   // warning, no call, and false in *picked.
@@ -174,8 +175,12 @@ class Host {
   void Warn(const std::string& text);  // a warning of the caller's own, in the same list
   const std::vector<Call>& Calls() const;  // every host operation the plug-in called, in order
   void ClearCalls();
-  // How many calls Calls() holds, and the last of them: the one question that may be asked
-  // from another thread while the plug-in runs (a watchdog's).
+  // Off: Calls() stays as it is while CallCount() goes on counting, for sessions of more
+  // calls than a log can hold.
+  void KeepCalls(bool keep);
+  // How many calls were made since ClearCalls (all of Calls() while they are kept), and the
+  // last of them: the one question that may be asked from another thread while the plug-in
+  // runs (a watchdog's).
   size_t CallCount(Call* last = nullptr) const;
   size_t OpenStreams() const;
   size_t OpenCollections() const;

@@ -28,6 +28,7 @@ bool Host::Load(const std::string& path, std::string* error) {
 }
 
 bool Host::Loaded() const { return state_->module.loaded(); }
+HMODULE Host::PluginModule() const { return state_->module.module(); }
 
 HostError Host::RunEntry() {
   HostState& s = *state_;

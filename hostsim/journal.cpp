@@ -19,18 +19,26 @@ void Journal::AddReport(int32_t plugin_id, const std::string& text) {
 
 void Journal::AddCall(const Call& call) {
   std::lock_guard<std::mutex> lock(mutex_);
-  calls_.push_back(call);
+  ++callCount_;
+  lastCall_ = call;
+  if (keepCalls_) calls_.push_back(call);
+}
+
+void Journal::KeepCalls(bool keep) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keepCalls_ = keep;
 }
 
 size_t Journal::CallCount(Call* last) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (last && !calls_.empty()) *last = calls_.back();
-  return calls_.size();
+  if (last && callCount_ > 0) *last = lastCall_;
+  return callCount_;
 }
 
 void Journal::ClearCalls() {
   std::lock_guard<std::mutex> lock(mutex_);
   calls_.clear();
+  callCount_ = 0;
 }
 
 }  // namespace hostsim

@@ -18,7 +18,10 @@ class Journal {
   void AddReport(int32_t plugin_id, const std::string& text);
   void AddCall(const Call& call);
   void ClearCalls();
-  // The number of calls logged and the last one, safe to ask from any thread.
+  // Off: calls are counted, and the last one kept, but not logged.
+  void KeepCalls(bool keep);
+  // The number of calls since the log was cleared and the last one, safe to ask from any
+  // thread.
   size_t CallCount(Call* last) const;
 
   const std::vector<Violation>& violations() const { return violations_; }
@@ -32,6 +35,9 @@ class Journal {
   std::vector<std::string> warnings_;
   std::vector<Report> reports_;
   std::vector<Call> calls_;
+  bool keepCalls_ = true;
+  size_t callCount_ = 0;
+  Call lastCall_;
 };
 
 }  // namespace hostsim

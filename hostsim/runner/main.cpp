@@ -20,6 +20,10 @@ const hostsim::Verb kVerbs[] = {
      "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N] [--part K/N]\n"
      "      [--hang-seconds N] [--known-failures FILE]",
      hostsim::ValidateVerb},
+    {"bench",
+     "--plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000] [--form layers|repeats|both]\n"
+     "      [--layout NAME] [--limit-seconds N] [--json FILE]",
+     hostsim::BenchVerb},
 };
 
 // A crash (in practice inside the plug-in) ends the process at once instead of waiting

@@ -28,6 +28,10 @@ int RunVerb(const std::vector<std::string>& args);
 // checks of a plug-in under stress, fuzzing and faults; status 1 when any fails.
 int ValidateVerb(const std::vector<std::string>& args);
 
+// `bench --plugin PATH [--plugin PATH...] [--sizes N,...] [--form ...] [--layout NAME]
+// [--json FILE]`: what one Apply costs per tool, layout and number of records.
+int BenchVerb(const std::vector<std::string>& args);
+
 // Reads --name VALUE or --name=VALUE options; the rest are positional. False with a
 // reason for an option not in `known` or one without a value.
 bool SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& known,

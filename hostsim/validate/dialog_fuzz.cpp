@@ -3,16 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "common_items.h"
 #include "protocol.h"
 
 namespace hostsim {
 
 namespace {
 
-constexpr int32_t kApplyButton = 3;
-// The repeat count edit every tool shares; its limit is 10000 repeats, far beyond what
-// keeps a round short.
-constexpr int32_t kRepeatCountEdit = 529;
+// The repeat count edit allows 10000 repeats, far beyond what keeps a round short.
 constexpr int kMaxRepeats = 20;
 
 const std::vector<std::string> kSpecialTexts = {
@@ -48,7 +46,7 @@ void Touch(Host& host, RoundRandom& random, const ItemInfo& item) {
   std::string id = std::to_string(item.id);
   switch (item.kind) {
     case ItemKind::kTextEdit: {
-      std::string text = FuzzText(random, item.id == kRepeatCountEdit);
+      std::string text = FuzzText(random, item.id == items::kRepeatCount);
       protocol::Trace("type \"" + text + "\" into item " + id);
       host.Type(item.id, text);
       return;
@@ -91,7 +89,7 @@ std::string FuzzText(RoundRandom& random, bool repeat_count) {
 void FuzzDialog(Host& host, RoundRandom& random, double chance) {
   std::vector<int32_t> ids;
   for (const ItemInfo& item : host.Items())
-    if (item.id != kApplyButton) ids.push_back(item.id);
+    if (item.id != items::kApply) ids.push_back(item.id);
   random.Shuffle(ids);
   for (int32_t id : ids) {
     if (!random.Chance(chance)) continue;

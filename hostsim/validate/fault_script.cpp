@@ -1,16 +1,9 @@
 #include "fault_script.h"
 
+#include "common_items.h"
 namespace hostsim {
 
 namespace {
-
-// Common item ids every tool shares.
-constexpr int32_t kKeyPosition = 524;
-constexpr int32_t kKeyOrientation = 525;
-constexpr int32_t kKeyScale = 526;
-constexpr int32_t kRepeatLayers = 528;
-constexpr int32_t kRepeatCount = 529;
-constexpr int32_t kTowardsCamera = 503;
 
 // Sets what the dialog has of these options; an item a tool lacks is passed over.
 void SetOptions(Host& host) {
@@ -18,10 +11,10 @@ void SetOptions(Host& host) {
     ItemInfo item = host.Item(id);
     return item.kind != ItemKind::kAbsent && item.visible && item.enabled;
   };
-  for (int32_t id : {kRepeatLayers, kKeyPosition, kKeyOrientation, kKeyScale})
+  for (int32_t id : {items::kRepeatLayers, items::kKeyPosition, items::kKeyOrientation, items::kKeyScale})
     if (usable(id)) host.SetChecked(id, true);
-  if (usable(kRepeatCount)) host.Type(kRepeatCount, "2");
-  if (usable(kTowardsCamera)) host.SetChecked(kTowardsCamera, true);
+  if (usable(items::kRepeatCount)) host.Type(items::kRepeatCount, "2");
+  if (usable(items::kTowardsCamera)) host.SetChecked(items::kTowardsCamera, true);
 }
 
 template <typename Step>

@@ -4,6 +4,7 @@
 
 #include "case_table.h"
 #include "checks.h"
+#include "common_items.h"
 #include "dialog_windows.h"
 #include "process_threads.h"
 #include "protocol.h"
@@ -13,8 +14,6 @@
 namespace hostsim {
 
 namespace {
-
-constexpr int32_t kRepeatLayers = 528;
 
 // Runs one step of the session and fails when it left a thread of its own running.
 class ThreadWatch {
@@ -45,7 +44,7 @@ void Session(const ValidationSettings& settings, bool panel) {
   if (!started) return;
   watch.Step("the command", [&] { host.PickCommand(); });
   watch.Step("the idle hook", [&] { host.RunIdle(); });
-  watch.Step("the user's settings", [&] { host.SetChecked(kRepeatLayers, true); });
+  watch.Step("the user's settings", [&] { host.SetChecked(items::kRepeatLayers, true); });
   watch.Step("the update-menu hook", [&] { host.RunUpdateMenu(); });
   watch.Step("Apply", [&] { session.Apply(); });
   watch.Step("Apply again", [&] { session.Apply(); });

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "dialog_windows.h"
+#include "common_items.h"
 #include "hostapi.h"
 #include "protocol.h"
 #include "watchdog.h"
@@ -13,7 +14,6 @@ namespace hostsim {
 
 namespace {
 
-constexpr int32_t kApplyButton = 3;
 const int32_t kWrittenStreams[] = {kStreamPosition, kStreamScale, kStreamOrientation,
                                    kStreamRotationX, kStreamRotationY, kStreamRotationZ};
 
@@ -105,7 +105,7 @@ bool ValidationSession::Apply() {
   };
   {
     Watchdog watchdog(settings_.hangSeconds, "Apply", progress);
-    host_.Click(kApplyButton);
+    host_.Click(items::kApply);
   }
   return Changes(host_) > before;
 }

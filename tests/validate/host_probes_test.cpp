@@ -7,17 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "beside_test.h"
 #include "host.h"
 #include "hostapi.h"
 
 namespace {
-
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
 
 class HostProbesTest : public ::testing::Test {
  protected:
@@ -70,6 +64,16 @@ TEST_F(HostProbesTest, TheCallCountAndLastCallMatchTheJournal) {
   hostsim::Call last;
   ASSERT_EQ(host.CallCount(&last), host.Calls().size());
   EXPECT_EQ(last.detail, host.Calls().back().detail);
+}
+
+TEST_F(HostProbesTest, CallsNotKeptAreStillCounted) {
+  host.ClearCalls();
+  host.KeepCalls(false);
+  Apply();
+  hostsim::Call last;
+  EXPECT_TRUE(host.Calls().empty());
+  EXPECT_GT(host.CallCount(&last), 0u);
+  EXPECT_FALSE(last.detail.empty());
 }
 
 TEST_F(HostProbesTest, HostTimeGrowsOnlyWhileTheHostServesTheCalls) {

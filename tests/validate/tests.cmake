@@ -14,6 +14,12 @@ endforeach()
 add_wine_test(validate_test ${CMAKE_CURRENT_LIST_DIR}/validate_test.cpp LIBS hostsim_runner_lib)
 add_dependencies(validate_test hostsim ${flawed_plugins})
 
+# The benchmark's heap meter, on a DLL whose allocations the test makes.
+add_library(heap_user SHARED ${CMAKE_CURRENT_LIST_DIR}/plugins/heap_user.cpp)
+set_target_properties(heap_user PROPERTIES PREFIX "")
+add_wine_test(validate_heap_meter_test ${CMAKE_CURRENT_LIST_DIR}/heap_meter_test.cpp LIBS hostsim_bench_lib)
+add_dependencies(validate_heap_meter_test heap_user)
+
 # Validation of every deliverable this build makes: hostsim validate with a fixed seed,
 # one ctest entry per deliverable and check (the fault cases in two halves) so that they
 # run side by side.
@@ -36,3 +42,11 @@ foreach(tool Rondaxis Apexfold Hoopspread)
     add_validation(${tool} faults_2 --check faults --part 2/2)
   endif()
 endforeach()
+
+# The benchmark runs and prints its table: a smoke test that asserts no time.
+if(TARGET Rondaxis)
+  add_test(NAME bench_Rondaxis_prints_its_table
+    COMMAND hostsim bench --plugin $<TARGET_FILE:Rondaxis> --sizes 10,100 --form layers --layout evenly)
+  set_tests_properties(bench_Rondaxis_prints_its_table PROPERTIES
+    PASS_REGULAR_EXPRESSION "Rondaxis +evenly +layers +100 +[1-9][0-9]* .*\"hostCalls\"")
+endif()

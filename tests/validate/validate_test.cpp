@@ -10,16 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "beside_test.h"
 #include "child_process.h"
 
 namespace {
-
-std::string BesideTest(const std::string& file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
 
 struct Validation {
   long status = -1;

@@ -1,0 +1,223 @@
+// hostsim bench --plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000]
+//               [--form layers|repeats|both] [--layout NAME] [--limit-seconds N] [--json FILE]
+//
+// For each tool and layout, Apply on each number of records, made of that many selected
+// layers or of ten layers with Repeat Layers: host calls made, the plug-in's own time
+// apart from the host's, and the plug-in's peak heap. Each case runs in a process of its
+// own (this program with --role case). A table on standard output, and JSON. A benchmark,
+// not a test: nothing here passes or fails on a time.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "bench_case.h"
+#include "bench_layouts.h"
+#include "child_process.h"
+#include "host.h"
+#include "hostapi.h"
+#include "pretty_json.h"
+#include "standard_project.h"
+#include "verbs.h"
+#include "watchdog.h"
+
+namespace hostsim {
+
+namespace {
+
+struct BenchRequest {
+  std::vector<std::string> plugins;
+  std::vector<int> sizes = {10, 100, 1000, 10000};
+  std::vector<bool> forms = {false, true};  // repeats?
+  std::string layout;  // only this one, when given
+  double limitSeconds = 120;
+  std::string json;
+  bool caseRole = false;
+  BenchCase one;
+};
+
+bool ParseSizes(const std::string& text, std::vector<int>* sizes) {
+  sizes->clear();
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    int n = std::atoi(item.c_str());
+    if (n < 1 || n > 1000000) return false;
+    sizes->push_back(n);
+  }
+  return !sizes->empty();
+}
+
+bool ParseBenchRequest(const std::vector<std::string>& args, BenchRequest* r, std::string* error) {
+  std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::string> positional;
+  if (!SplitArguments(args, {"plugin", "sizes", "form", "layout", "limit-seconds", "json", "role", "records", "repeats", "tool"},
+                      &options, &positional, error))
+    return false;
+  if (!positional.empty()) return *error = "unexpected argument " + positional.front(), false;
+  for (const auto& [name, value] : options) {
+    if (name == "plugin") r->plugins.push_back(value);
+    else if (name == "sizes" && !ParseSizes(value, &r->sizes)) return *error = "--sizes takes numbers 1 to 1000000", false;
+    else if (name == "form") {
+      if (value == "layers") r->forms = {false};
+      else if (value == "repeats") r->forms = {true};
+      else if (value == "both") r->forms = {false, true};
+      else return *error = "--form takes layers, repeats or both", false;
+    } else if (name == "layout") r->layout = value;
+    else if (name == "limit-seconds") {
+      r->limitSeconds = std::atof(value.c_str());
+      if (!(r->limitSeconds >= 1)) return *error = "--limit-seconds takes at least 1", false;
+    } else if (name == "json") r->json = value;
+    else if (name == "role") r->caseRole = value == "case";
+    else if (name == "records") r->one.records = std::atoi(value.c_str());
+    else if (name == "repeats") r->one.repeats = value == "yes";
+    else if (name == "tool") r->one.tool = value;
+  }
+  if (r->plugins.empty()) return *error = "give at least one --plugin PATH", false;
+  return true;
+}
+
+std::string ProbeToolName(const std::string& plugin) {
+  Host host;
+  host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+  std::string error;
+  if (!host.Load(plugin, &error)) return "";
+  host.RunEntry();
+  std::string tool = ToolName(host);
+  host.RunDeath();
+  host.Unload();
+  return tool;
+}
+
+struct Row {
+  std::string tool;
+  std::string layout;
+  bool repeats = false;
+  int records = 0;
+  BenchResult result;
+};
+
+BenchResult RunCase(const BenchRequest& r, const std::string& plugin, const std::string& tool, const std::string& layout,
+                    int records, bool repeats) {
+  std::vector<std::string> args = {"bench", "--role", "case", "--plugin", plugin, "--tool", tool, "--layout", layout,
+                                   "--records", std::to_string(records), "--repeats", repeats ? "yes" : "no",
+                                   "--limit-seconds", std::to_string(static_cast<long long>(r.limitSeconds))};
+  BenchResult result;
+  bool got = false;
+  long status = RunSelf(args, [&](const std::string& line) {
+    if (line.rfind("@result ", 0) != 0) return;
+    result = ResultFromJson(nlohmann::json::parse(line.substr(8), nullptr, false));
+    got = true;
+  });
+  if (got) return result;
+  result.timedOut = status == kExitHang;
+  result.problem = result.timedOut ? "no result within " + std::to_string(static_cast<long long>(r.limitSeconds)) + " s"
+                                   : "the case ended with status " + std::to_string(status);
+  return result;
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// The plug-in's own time at this size over its time at the previous size of the same
+// series: about the size ratio for work that grows linearly.
+std::string Growth(const Row& row, const Row* previous) {
+  if (!previous || previous->result.pluginSeconds <= 0 || !row.result.problem.empty() ||
+      !previous->result.problem.empty())
+    return "";
+  return "x" + Fixed(row.result.pluginSeconds / previous->result.pluginSeconds, 1);
+}
+
+void PrintHeader() {
+  std::printf("%-10s %-42s %-7s %8s %10s %10s %10s %10s %9s %7s %10s\n", "tool", "layout", "form", "records",
+              "host calls", "Apply ms", "host ms", "own ms", "own us/r", "growth", "peak heap");
+  std::fflush(stdout);
+}
+
+void PrintRow(const Row& row, const Row* previous) {
+  const BenchResult& r = row.result;
+  std::printf("%-10s %-42s %-7s %8d ", row.tool.c_str(), row.layout.c_str(), row.repeats ? "repeats" : "layers",
+              row.records);
+  if (!r.problem.empty()) {
+    std::printf("%s\n", r.problem.c_str());
+  } else {
+    std::string heap = r.peakHeapBytes < 0 ? "?" : Fixed(r.peakHeapBytes / 1024.0, 0) + " KB";
+    std::printf("%10lld %10s %10s %10s %9s %7s %10s\n", static_cast<long long>(r.hostCalls),
+                Fixed(r.applySeconds * 1e3, 1).c_str(), Fixed(r.hostSeconds * 1e3, 1).c_str(),
+                Fixed(r.pluginSeconds * 1e3, 1).c_str(), Fixed(r.pluginSeconds * 1e6 / row.records, 1).c_str(),
+                Growth(row, previous).c_str(), heap.c_str());
+  }
+  std::fflush(stdout);
+}
+
+nlohmann::ordered_json Document(const std::vector<Row>& rows) {
+  nlohmann::ordered_json doc;
+  doc["format"] = 1;
+  doc["cases"] = nlohmann::ordered_json::array();
+  for (const Row& row : rows) {
+    nlohmann::ordered_json c;
+    c["tool"] = row.tool;
+    c["layout"] = row.layout;
+    c["form"] = row.repeats ? "repeats" : "layers";
+    c["records"] = row.records;
+    nlohmann::ordered_json numbers = ToJson(row.result);
+    for (auto& [key, value] : numbers.items()) c[key] = value;
+    doc["cases"].push_back(c);
+  }
+  return doc;
+}
+
+int RunBench(const BenchRequest& r) {
+  std::vector<Row> rows;
+  PrintHeader();
+  for (const std::string& plugin : r.plugins) {
+    std::string tool = ProbeToolName(plugin);
+    std::vector<BenchLayout> layouts = LayoutsOf(tool);
+    if (layouts.empty()) std::printf("%s: no layouts known for \"%s\"\n", plugin.c_str(), tool.c_str());
+    for (const BenchLayout& layout : layouts) {
+      if (!r.layout.empty() && layout.name != r.layout) continue;
+      for (bool repeats : r.forms) {
+        if (layout.repeatsOnly && !repeats) continue;
+        const Row* previous = nullptr;
+        for (int records : r.sizes) {
+          if (repeats && records <= 10) continue;  // ten layers make no repeat
+          rows.push_back({tool, layout.name, repeats, records, RunCase(r, plugin, tool, layout.name, records, repeats)});
+          PrintRow(rows.back(), previous);
+          previous = &rows.back();
+          if (rows.back().result.timedOut) break;  // the next size would only take longer
+        }
+      }
+    }
+  }
+  std::string json = PrettyJson(Document(rows));
+  if (r.json.empty()) {
+    std::fwrite(json.data(), 1, json.size(), stdout);
+  } else {
+    std::ofstream(r.json, std::ios::binary) << json;
+    std::printf("JSON written to %s\n", r.json.c_str());
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+int BenchVerb(const std::vector<std::string>& args) {
+  BenchRequest request;
+  std::string error;
+  if (!ParseBenchRequest(args, &request, &error)) {
+    std::fprintf(stderr, "hostsim bench: %s\n", error.c_str());
+    return kExitBadInput;
+  }
+  if (request.caseRole) {
+    request.one.plugin = request.plugins.front();
+    request.one.layout = request.layout;
+    request.one.limitSeconds = request.limitSeconds;
+    return RunBenchCase(request.one);
+  }
+  return RunBench(request);
+}
+
+}  // namespace hostsim
