@@ -24,3 +24,9 @@ if(TARGET hostsim_lib)
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
   add_dependencies(core_session_test core_test_tool core_fixed_clock_tool)
 endif()
+
+if(TARGET hostsim_runner_lib)
+  add_wine_test(core_scene_session_test ${CMAKE_CURRENT_LIST_DIR}/scene_session_test.cpp
+                LIBS hostsim_runner_lib core)
+  add_dependencies(core_scene_session_test core_test_tool)
+endif()
