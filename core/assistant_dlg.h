@@ -102,6 +102,8 @@ class AssistantDlg : public BaseDlg {
   // Scale Layers To Fit.
   bool SnapshotScales(LayerSet* layerSet, ScaleMap* scales, ScaledSizeMap* sizes);
   void RestoreScales();
+  // Apply's choice between taking the snapshot, restoring it and dropping it.
+  void PrepareScaleToFit();
 
   // Facing a camera.
   int32_t AimAtSelectedCamera();

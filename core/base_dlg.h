@@ -18,6 +18,10 @@ struct ItemPoint {
   int32_t x, y;
 };
 
+// Where CenterOnScreen puts a dialog: centred on the work area's extent, counted from the
+// screen's origin, never left of or above it.
+ADMRect CenteredBounds(const ADMRect& workArea, const ADMRect& bounds);
+
 class BaseDlg : public BaseADMDialog {
  public:
   BaseDlg();  // throws the long 516 without a basic suite
@@ -43,6 +47,10 @@ class BaseDlg : public BaseADMDialog {
   ADMItemObject* CreateFrame(ADMItemObject** out, const ItemRect& rect, const char* text, int32_t id);
 
  protected:
+  // A check box or radio button: text, checked state, then its best size where it stands.
+  ADMItemObject* CreateToggle(ADMItemObject** out, const char* typeString, const ItemRect& rect,
+                              const char* text, int32_t id, int32_t checked);
+
   int32_t enabled = 0;
   SuiteHandler suites;  // held for the object's life; nothing is acquired through it
 };

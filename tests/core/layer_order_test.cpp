@@ -1,0 +1,93 @@
+#include "layer_order.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "random.h"
+
+namespace {
+
+// Records named by their layerIndex: 'A' + index.
+std::list<LayerRecord> Records(const std::string& names) {
+  std::list<LayerRecord> records;
+  for (char name : names) {
+    LayerRecord record;
+    record.layerIndex = name - 'A';
+    records.push_back(record);
+  }
+  return records;
+}
+
+// Each record as its letter, a duplicate followed by a prime.
+std::string Names(const std::list<LayerRecord>& records) {
+  std::string names;
+  for (const LayerRecord& record : records) {
+    names += static_cast<char>('A' + record.layerIndex);
+    if (record.duplicate) names += '\'';
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(ShuffleLayerRecords, KnownSeedsGiveFixedOrders) {
+  struct Case {
+    int32_t seed;
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {0, "ABCD", "BCDA"},
+      {0, "DCBA", "CBAD"},  // the reversed list shuffles to another order
+      {15021991, "ABCDE", "DBAEC"},
+      {15021991, "EDCBA", "BDEAC"},
+      {7, "", ""},
+      {7, "A", "A"},
+  };
+  for (const Case& c : cases) {
+    std::list<LayerRecord> records = Records(c.input);
+    SeedRandom(c.seed);
+    ShuffleLayerRecords(records);
+    EXPECT_EQ(Names(records), c.expected) << "seed " << c.seed << " input " << c.input;
+  }
+}
+
+TEST(ShuffleLayerRecords, DrawsOneValuePerRecord) {
+  std::list<LayerRecord> records = Records("ABCDE");
+  SeedRandom(99);
+  ShuffleLayerRecords(records);
+  const int32_t next = RandomInt();
+  SeedRandom(99);
+  for (int i = 0; i < 5; ++i) RandomInt();
+  EXPECT_EQ(next, RandomInt());
+}
+
+TEST(RepeatLayerRecords, AppendsFlaggedBlocksInOrder) {
+  struct Case {
+    const char* input;
+    int32_t times;
+    const char* expected;
+  } cases[] = {
+      {"AB", 3, "ABA'B'A'B'A'B'"},
+      {"BA", 1, "BAB'A'"},
+      {"AB", 0, "AB"},
+      {"", 5, ""},
+  };
+  for (const Case& c : cases) {
+    std::list<LayerRecord> records = Records(c.input);
+    RepeatLayerRecords(records, c.times);
+    EXPECT_EQ(Names(records), c.expected) << c.input << " x " << c.times;
+  }
+}
+
+TEST(RepeatLayerRecords, CopiesKeepTheirLayerAndValues) {
+  std::list<LayerRecord> records = Records("A");
+  records.front().layer = reinterpret_cast<LayerHandle>(0x40);
+  records.front().position.x = 12.5;
+  RepeatLayerRecords(records, 2);
+  ASSERT_EQ(records.size(), 3u);
+  for (const LayerRecord& record : records) {
+    EXPECT_EQ(record.layer, reinterpret_cast<LayerHandle>(0x40));
+    EXPECT_EQ(record.position.x, 12.5);
+  }
+}
