@@ -1,0 +1,151 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "layout_test_support.h"
+#include "random.h"
+#include "rondaxis/arrange_layers.h"
+
+namespace {
+
+struct Arrangement {
+  LayoutSettings settings;
+  std::list<LayerRecord> layers;
+  OccupiedRegions regions;
+  int expansions = 0;
+
+  void Run() {
+    LayOutLayers(settings, layers, regions, [this] { ++expansions; });
+  }
+};
+
+}  // namespace
+
+TEST(ChooseLayout, FirstMatchingRuleWins) {
+  struct Case {
+    bool distributeEvenly, radiusSetByFirst, equatorOnly, createRing, sector;
+    LayoutKind expected;
+  } cases[] = {
+      {false, false, false, false, false, LayoutKind::kSurface},
+      {false, false, false, false, true, LayoutKind::kSurface},
+      {false, false, false, true, false, LayoutKind::kSurface},  // a ring needs Equator Only
+      {true, false, false, true, false, LayoutKind::kEvenly},
+      {true, true, false, false, false, LayoutKind::kEvenly},
+      {true, true, true, false, false, LayoutKind::kEquator},
+      {true, false, true, true, false, LayoutKind::kRing},
+      {false, false, true, false, false, LayoutKind::kEquator},
+      {false, true, true, true, false, LayoutKind::kByFirstLayer},
+      {false, true, false, false, false, LayoutKind::kByFirstLayer},
+  };
+  for (const Case& c : cases) {
+    LayoutSettings s;
+    s.distributeEvenly = c.distributeEvenly;
+    s.radiusSetByFirst = c.radiusSetByFirst;
+    s.equatorOnly = c.equatorOnly;
+    s.createRing = c.createRing;
+    s.sector = c.sector;
+    EXPECT_EQ(ChooseLayout(s), c.expected) << c.distributeEvenly << c.radiusSetByFirst << c.equatorOnly
+                                           << c.createRing << c.sector;
+  }
+}
+
+TEST(LayOutLayers, DropsTheRecordsNoPlaceWasFoundFor) {
+  Arrangement a;
+  a.settings.equatorOnly = true;
+  a.settings.longitudeMin = a.settings.longitudeMax = 100;
+  a.layers = Records(5, 100, 100);
+  a.Run();
+  ASSERT_EQ(a.layers.size(), 4u);
+  EXPECT_EQ(a.layers.back().layerIndex, 4);
+  EXPECT_EQ(a.expansions, 1);
+
+  Arrangement empty;
+  empty.settings.sector = true;
+  empty.settings.sideFront = false;
+  empty.layers = Records(3, 100, 100);
+  empty.Run();
+  EXPECT_TRUE(empty.layers.empty());
+
+  Arrangement ring;
+  ring.settings.equatorOnly = ring.settings.createRing = true;
+  ring.layers = Records(2, 100, 100);
+  ring.Run();
+  EXPECT_TRUE(ring.layers.empty());
+}
+
+TEST(LayOutLayers, RepeatsOnTheSurfaceOnlyAsFarAsPlacesFit) {
+  Arrangement a;
+  a.settings.repeatLayers = true;
+  a.settings.repeatCount = 100;
+  a.layers = Records(2, 100, 100);
+  a.Run();
+  EXPECT_EQ(a.expansions, 0);
+  ASSERT_EQ(a.layers.size(), 24u);
+  int k = 0;
+  for (const LayerRecord& r : a.layers) {
+    EXPECT_EQ(r.layerIndex, 1 + k % 2);
+    EXPECT_EQ(r.duplicate, k >= 2);
+    ++k;
+  }
+  EXPECT_NEAR(a.layers.back().position.z, -500 * std::cos(Radians(315)), 1e-9);
+
+  // Fewer repeats than places: every copy is made and placed.
+  Arrangement few;
+  few.settings.repeatLayers = true;
+  few.settings.repeatCount = 3;
+  few.layers = Records(2, 100, 100);
+  few.Run();
+  EXPECT_EQ(few.layers.size(), 8u);
+
+  Arrangement equator;
+  equator.settings.repeatLayers = true;
+  equator.settings.equatorOnly = true;
+  equator.layers = Records(2, 100, 100);
+  equator.Run();
+  EXPECT_EQ(equator.expansions, 1);
+}
+
+TEST(LayOutLayers, SameSettingsGiveTheSameLayoutWhateverWasDrawnBefore) {
+  auto positions = [](int32_t seedBefore) {
+    Arrangement a;
+    a.settings.longitudeMin = 10;
+    a.settings.longitudeMax = 80;
+    a.settings.heightMin = 10;
+    a.settings.heightMax = 40;
+    a.layers = Records(12, 50, 50);
+    SeedRandom(seedBefore);
+    a.Run();
+    std::vector<double> v;
+    for (const LayerRecord& r : a.layers) {
+      v.push_back(r.position.x);
+      v.push_back(r.position.y);
+      v.push_back(r.position.z);
+    }
+    return v;
+  };
+  EXPECT_EQ(positions(1), positions(987654));
+}
+
+TEST(ExpandRepeatsUpTo, AppendsFlaggedCopiesInOrderUpToTheLimit) {
+  struct Case {
+    int32_t repeats;
+    size_t limit;
+    std::vector<int> indices;
+  } cases[] = {
+      {3, 100, {1, 2, 1, 2, 1, 2, 1, 2}},
+      {3, 5, {1, 2, 1, 2, 1}},
+      {3, 1, {1}},
+      {3, 0, {}},
+  };
+  for (const Case& c : cases) {
+    std::list<LayerRecord> layers = Records(2, 10, 10);
+    ExpandRepeatsUpTo(layers, c.repeats, c.limit);
+    std::vector<int> indices;
+    size_t k = 0;
+    for (const LayerRecord& r : layers) {
+      indices.push_back(r.layerIndex);
+      EXPECT_EQ(r.duplicate, k++ >= 2);
+    }
+    EXPECT_EQ(indices, c.indices) << "limit " << c.limit;
+  }
+}
