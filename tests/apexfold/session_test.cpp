@@ -104,6 +104,12 @@ class ApexfoldSession : public testing::Test {
 
   bool Enabled(int32_t id) { return host.Item(id).enabled; }
 
+  void TypeStartingValue(const char* x, const char* y, const char* z) {
+    ASSERT_TRUE(host.Type(kItemStartX, x));
+    ASSERT_TRUE(host.Type(kItemStartY, y));
+    ASSERT_TRUE(host.Type(kItemStartZ, z));
+  }
+
   struct Steps {
     double min, max, increment;
   };
@@ -260,9 +266,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
   const std::vector<LayerHandle> layers = AddAvs(2);
   Open();
   SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   Apply();
   ExpectNear(Value(layers[0], kStreamPosition), {970, 560, 30, 0}, 1e-9, "with the comp centre");
   ExpectNear(Value(layers[1], kStreamPosition), {1030, 560, 30, 0}, 1e-9, "with the comp centre");
@@ -275,9 +279,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
 TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {
   const std::vector<LayerHandle> layers = AddAvs(40);
   OpenWithoutCompCenter();
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));  // the Starting Value edits turn grey
   Apply();
   for (LayerHandle layer : layers) {
