@@ -51,10 +51,7 @@ const int32_t kBoxGroup[] = {kItemBoxX, kItemBoxY, kItemBoxZ, kItemBoxXLabel, kI
 
 class ApexfoldSession : public testing::Test {
  protected:
-  void SetUp() override {
-    host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-    host.SetComposition(1920, 1080, {0, 1});
-  }
+  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
 
   void TearDown() override {
     if (host.Loaded()) {
@@ -81,8 +78,10 @@ class ApexfoldSession : public testing::Test {
     return layers;
   }
 
-  // Loads the plug-in and brings its floating dialog up, enabled for the selection.
-  void Open() {
+  // Loads the plug-in and brings its dialog up, floating unless asked for in a panel,
+  // enabled for the selection.
+  void Open(bool panel = false) {
+    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
     std::string error;
     ASSERT_TRUE(host.Load(BesideTest("Apexfold.dll"), &error)) << error;
     ASSERT_EQ(host.RunEntry(), kHostNoError);
@@ -176,6 +175,17 @@ TEST_F(ApexfoldSession, DialogComesUpWithItsDefaults) {
     EXPECT_EQ(item.text, row.text) << row.id;
     EXPECT_EQ(item.checked, row.checked) << row.id;
   }
+}
+
+TEST_F(ApexfoldSession, ArrangesFromInsideTheHostPanel) {
+  const std::vector<LayerHandle> layers = AddAvs(2);
+  Open(/*panel=*/true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.PanelTitle(), "Apexfold");
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+  SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
+  Apply();
+  ExpectNear(Value(layers[1], kStreamPosition), {1020, 540, 0, 0}, 1e-9, "second layer");
 }
 
 TEST_F(ApexfoldSession, DistributeRandomlyDisablesTheDistanceAndStartingValueGroups) {
