@@ -36,6 +36,10 @@ struct Matrix3D {
   static Matrix3D Translation(const Vector3D& v);
   // this x other: a point is transformed by other first, then by this.
   Matrix3D Multiply(const Matrix3D& other) const;
+
+  // Defined by Apexfold. The frame whose columns are u, v x u and v and whose translation
+  // is origin, classified: it maps face coordinates to model coordinates.
+  static Matrix3D FromAxes(const Vector3D& u, const Vector3D& v, const Vector3D& origin);
 };
 
 // A shared identity (flags 3); callers copy it.

@@ -1,0 +1,487 @@
+// Apexfold.dll in the strict simulated host: the dialog as a user works it, and what one
+// Apply writes into the project.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apexfold/item_ids.h"
+#include "apexfold/pyramid_layout.h"
+#include "assistant_dlg.h"
+#include "host.h"
+#include "hostapi.h"
+#include "random.h"
+
+namespace {
+
+using hostsim::Host;
+using hostsim::LayerSpec;
+using hostsim::LayerType;
+using hostsim::Vec4;
+
+std::string BesideTest(const char* file) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path);
+  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
+}
+
+std::string Describe(const std::vector<hostsim::Violation>& violations) {
+  std::string text;
+  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
+  return text;
+}
+
+const int32_t kDistanceGroup[] = {
+    kItemXMin, kItemXMax, kItemXIncrement, kItemXMinLabel, kItemXMaxLabel, kItemXIncrementLabel,
+    kItemYMin, kItemYMax, kItemYIncrement, kItemYMinLabel, kItemYMaxLabel, kItemYIncrementLabel,
+    kItemZMin, kItemZMax, kItemZIncrement, kItemZMinLabel, kItemZMaxLabel, kItemZIncrementLabel,
+    kItemDistanceFrame, kItemXAxisLabel, kItemYAxisLabel, kItemZAxisLabel,
+    kItemStartX, kItemStartY, kItemStartZ, kItemStartXLabel, kItemStartYLabel, kItemStartZLabel,
+};
+const int32_t kBoxGroup[] = {kItemBoxX, kItemBoxY, kItemBoxZ, kItemBoxXLabel, kItemBoxYLabel, kItemBoxZLabel};
+
+class ApexfoldSession : public testing::Test {
+ protected:
+  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
+
+  void TearDown() override {
+    if (host.Loaded()) {
+      host.RunDeath();
+      host.Unload();
+    }
+    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
+  }
+
+  LayerHandle AddAv(int32_t width = 100, int32_t height = 100, Vec4 scale = {100, 100, 100, 0}) {
+    LayerSpec spec;
+    spec.name = "L" + std::to_string(host.Layers().size());
+    spec.sourceWidth = width;
+    spec.sourceHeight = height;
+    spec.scale = scale;
+    spec.orientation = {10, 20, 30, 0};
+    spec.rotation = {1, 2, 3, 0};
+    return host.AddLayer(spec);
+  }
+
+  std::vector<LayerHandle> AddAvs(int count) {
+    std::vector<LayerHandle> layers;
+    for (int i = 0; i < count; ++i) layers.push_back(AddAv());
+    return layers;
+  }
+
+  // Loads the plug-in and brings its dialog up, floating unless asked for in a panel,
+  // enabled for the selection.
+  void Open(bool panel = false) {
+    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+    std::string error;
+    ASSERT_TRUE(host.Load(BesideTest("Apexfold.dll"), &error)) << error;
+    ASSERT_EQ(host.RunEntry(), kHostNoError);
+    bool picked = false;
+    host.PickCommand(&picked);
+    ASSERT_TRUE(picked);
+    host.RunIdle();
+  }
+
+  // Raw model positions: no composition centre added.
+  void OpenWithoutCompCenter() {
+    Open();
+    ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
+  }
+
+  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
+
+  Vec4 Value(LayerHandle layer, int32_t stream) { return host.Stream(layer, stream).value; }
+
+  bool Enabled(int32_t id) { return host.Item(id).enabled; }
+
+  void TypeStartingValue(const char* x, const char* y, const char* z) {
+    ASSERT_TRUE(host.Type(kItemStartX, x));
+    ASSERT_TRUE(host.Type(kItemStartY, y));
+    ASSERT_TRUE(host.Type(kItemStartZ, z));
+  }
+
+  struct Steps {
+    double min, max, increment;
+  };
+  void SetDistance(const Steps& x, const Steps& y, const Steps& z) {
+    const int32_t edits[3][3] = {{kItemXMin, kItemXMax, kItemXIncrement},
+                                 {kItemYMin, kItemYMax, kItemYIncrement},
+                                 {kItemZMin, kItemZMax, kItemZIncrement}};
+    const Steps* rows[3] = {&x, &y, &z};
+    for (int axis = 0; axis < 3; ++axis) {
+      ASSERT_TRUE(host.Type(edits[axis][0], std::to_string(rows[axis]->min)));
+      ASSERT_TRUE(host.Type(edits[axis][1], std::to_string(rows[axis]->max)));
+      ASSERT_TRUE(host.Type(edits[axis][2], std::to_string(rows[axis]->increment)));
+    }
+  }
+
+  Host host;
+};
+
+void ExpectNear(const Vec4& actual, const Vec4& expected, double tolerance, const std::string& what) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
+}
+
+}  // namespace
+
+TEST_F(ApexfoldSession, DialogComesUpWithItsDefaults) {
+  AddAv();
+  Open();
+  char title[64] = {};
+  GetWindowTextA(host.DialogWindow(), title, sizeof title);
+  EXPECT_STREQ(title, "Apexfold");
+  ASSERT_TRUE(host.Menu());
+  EXPECT_EQ(host.Menu()->text, "Apexfold");
+
+  struct Row {
+    int32_t id;
+    hostsim::ItemKind kind;
+    const char* text;
+    bool checked;
+  } rows[] = {
+      {kItemApply, hostsim::ItemKind::kPushButton, "Apply", false},
+      {kItemBoxX, hostsim::ItemKind::kTextEdit, "1000", false},
+      {kItemStartZ, hostsim::ItemKind::kTextEdit, "0", false},
+      {kItemXMin, hostsim::ItemKind::kTextEdit, "50", false},
+      {kItemZIncrement, hostsim::ItemKind::kTextEdit, "0", false},
+      {kItemScaleLayerToSize, hostsim::ItemKind::kTextEdit, "100", false},
+      {kItemRepeatCount, hostsim::ItemKind::kTextEdit, "1", false},
+      {kItemOrientationNone, hostsim::ItemKind::kRadioButton, "None", true},
+      {kItemTowardsCamera, hostsim::ItemKind::kRadioButton, "Towards Camera", false},
+      {kItemPlaneYZ, hostsim::ItemKind::kRadioButton, "YZ", false},
+      {kItemCameraPopup, hostsim::ItemKind::kPopupList, "", false},
+      {kItemDistributeRandomly, hostsim::ItemKind::kCheckBox, "Distribute Randomly", false},
+      {kItemReverseOrder, hostsim::ItemKind::kCheckBox, "Reverse Layers Order", false},
+      {kItemRandomOrder, hostsim::ItemKind::kCheckBox, "Random Layer Selection", false},
+      {kItemScaleLayerTo, hostsim::ItemKind::kCheckBox, "Scale Layer to", false},
+      {kItemUseCompCenter, hostsim::ItemKind::kCheckBox, "Use Comp Center", true},
+      {kItemCropText, hostsim::ItemKind::kCheckBox, "Crop Text Layers To Size Of Other 3D Layers", true},
+      {kItemDistanceFrame, hostsim::ItemKind::kFrame, "Distance", false},
+      {kItemXAxisLabel, hostsim::ItemKind::kTextStatic, "X axis", false},
+      {kItemVersionLabel, hostsim::ItemKind::kTextStatic, "Apexfold v1.4.1          ", false},
+  };
+  for (const Row& row : rows) {
+    const hostsim::ItemInfo item = host.Item(row.id);
+    EXPECT_EQ(item.kind, row.kind) << row.id;
+    EXPECT_EQ(item.text, row.text) << row.id;
+    EXPECT_EQ(item.checked, row.checked) << row.id;
+  }
+}
+
+TEST_F(ApexfoldSession, ArrangesFromInsideTheHostPanel) {
+  const std::vector<LayerHandle> layers = AddAvs(2);
+  Open(/*panel=*/true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.PanelTitle(), "Apexfold");
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+  SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
+  Apply();
+  ExpectNear(Value(layers[1], kStreamPosition), {1020, 540, 0, 0}, 1e-9, "second layer");
+}
+
+TEST_F(ApexfoldSession, DistributeRandomlyDisablesTheDistanceAndStartingValueGroups) {
+  AddAv();
+  Open();
+  for (int32_t id : kDistanceGroup) EXPECT_TRUE(Enabled(id)) << id;
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  for (int32_t id : kDistanceGroup) EXPECT_FALSE(Enabled(id)) << id;
+  for (int32_t id : kBoxGroup) EXPECT_TRUE(Enabled(id)) << id;
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, false));
+  for (int32_t id : kDistanceGroup) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(ApexfoldSession, ScaleLayerToEnablesItsSize) {
+  AddAv();
+  Open();
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
+  EXPECT_TRUE(Enabled(kItemScaleLayerToSize));
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, false));
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+}
+
+TEST_F(ApexfoldSession, OnlyTowardsCameraEnablesTheCameraList) {
+  AddAv();
+  LayerSpec camera;
+  camera.name = "Camera";
+  camera.type = LayerType::kCamera;
+  camera.selected = false;
+  host.AddLayer(camera);
+  Open();
+  EXPECT_FALSE(Enabled(kItemCameraPopup));
+  for (int32_t other : {kItemOrientationNone, kItemOrientationRandom, kItemPlaneXY, kItemPlaneXZ, kItemPlaneYZ}) {
+    ASSERT_TRUE(host.SetChecked(kItemTowardsCamera, true));
+    EXPECT_TRUE(Enabled(kItemCameraPopup));
+    ASSERT_TRUE(host.SetChecked(other, true));
+    EXPECT_FALSE(Enabled(kItemCameraPopup)) << other;
+  }
+}
+
+TEST_F(ApexfoldSession, ReenablingKeepsTheRulesOfTheOptions) {
+  const std::vector<LayerHandle> layers = AddAvs(1);
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  host.SetSelection({});
+  host.RunIdle();
+  for (int32_t id : kBoxGroup) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_FALSE(Enabled(kItemApply));
+  host.SetSelection(layers);
+  host.RunIdle();
+  EXPECT_TRUE(Enabled(kItemApply));
+  for (int32_t id : kBoxGroup) EXPECT_TRUE(Enabled(id)) << id;
+  for (int32_t id : kDistanceGroup) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+  EXPECT_FALSE(Enabled(kItemCameraPopup));
+}
+
+TEST_F(ApexfoldSession, SteppedWalkInTheBoundingBox) {
+  struct Case {
+    const char* name;
+    Steps x, y, z;
+    int axis;
+    std::vector<double> expected;
+  } cases[] = {
+      {"steps of 60 along x", {60, 60, 0}, {0, 0, 0}, {0, 0, 0}, 0, {0, 60, 120, 180, 240, 250, 250, 250}},
+      {"increments of 10 along x", {0, 0, 10}, {0, 0, 0}, {0, 0, 0}, 0, {0, 10, 30, 60, 100, 150, 210, 250, 250}},
+      {"steps of 50 up to the apex", {0, 0, 0}, {50, 50, 0}, {0, 0, 0}, 1,
+       {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 500}},
+  };
+  const std::vector<LayerHandle> all = AddAvs(12);
+  OpenWithoutCompCenter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<LayerHandle> layers(all.begin(), all.begin() + c.expected.size());
+    host.SetSelection(layers);
+    host.RunIdle();
+    SetDistance(c.x, c.y, c.z);
+    Apply();
+    for (size_t i = 0; i < layers.size(); ++i) {
+      Vec4 expected = {0, 0, 0, 0};
+      expected[c.axis] = c.expected[i];
+      ExpectNear(Value(layers[i], kStreamPosition), expected, 1e-9, "layer " + std::to_string(i));
+    }
+  }
+}
+
+TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
+  const std::vector<LayerHandle> layers = AddAvs(2);
+  Open();
+  SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
+  TypeStartingValue("10", "20", "30");
+  Apply();
+  ExpectNear(Value(layers[0], kStreamPosition), {970, 560, 30, 0}, 1e-9, "with the comp centre");
+  ExpectNear(Value(layers[1], kStreamPosition), {1030, 560, 30, 0}, 1e-9, "with the comp centre");
+  ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
+  Apply();
+  ExpectNear(Value(layers[0], kStreamPosition), {10, 20, 30, 0}, 1e-9, "without the comp centre");
+  ExpectNear(Value(layers[1], kStreamPosition), {70, 20, 30, 0}, 1e-9, "without the comp centre");
+}
+
+TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {
+  const std::vector<LayerHandle> layers = AddAvs(40);
+  OpenWithoutCompCenter();
+  TypeStartingValue("10", "20", "30");
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));  // the Starting Value edits turn grey
+  Apply();
+  for (LayerHandle layer : layers) {
+    const Vec4 p = Value(layer, kStreamPosition);
+    const double x = p[0] - 10, y = p[1] - 20, z = p[2] - 30;
+    EXPECT_GT(y, -500);
+    EXPECT_LE(y, 500);
+    EXPECT_LE(std::fabs(x), (500 - y) / 2 + 1e-9);
+    EXPECT_LE(std::fabs(z), (500 - y) / 2 + 1e-9);
+  }
+}
+
+TEST_F(ApexfoldSession, RandomPlacementAndTurnsFollowTheApplySeed) {
+  const std::vector<LayerHandle> layers = AddAvs(5);
+  OpenWithoutCompCenter();
+  ASSERT_TRUE(host.Type(kItemBoxX, "800"));
+  ASSERT_TRUE(host.Type(kItemBoxY, "600"));
+  ASSERT_TRUE(host.Type(kItemBoxZ, "400"));
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  ASSERT_TRUE(host.SetChecked(kItemOrientationRandom, true));
+  // The Apply seeds the generator with the clock: retry until one falls within a second.
+  time_t before = 0, after = 1;
+  for (int attempt = 0; attempt < 5 && before != after; ++attempt) {
+    before = std::time(nullptr);
+    Apply();
+    after = std::time(nullptr);
+  }
+  ASSERT_EQ(before, after);
+  // All of the placement's draws first, then the turns'.
+  std::list<LayerRecord> expected(layers.size());
+  SeedRandom(static_cast<int32_t>(before));
+  apexfold::DistributeRandomly(expected, {800, 600, 400});
+  apexfold::OrientLayers(expected, apexfold::LayerOrientation::kRandom, {});
+  auto record = expected.begin();
+  for (LayerHandle layer : layers) {
+    const Vec4 p = Value(layer, kStreamPosition);
+    const Vec4 o = Value(layer, kStreamOrientation);
+    EXPECT_EQ(p[0], record->position.x);
+    EXPECT_EQ(p[1], record->position.y);
+    EXPECT_EQ(p[2], record->position.z);
+    EXPECT_EQ(o[0], record->orientation.x);
+    EXPECT_EQ(o[1], record->orientation.y);
+    EXPECT_EQ(o[2], record->orientation.z);
+    ++record;
+  }
+}
+
+TEST_F(ApexfoldSession, OrientationModes) {
+  struct Case {
+    int32_t radio;
+    Vec4 orientation;
+  } cases[] = {
+      {kItemPlaneXY, {0, 0, 0, 0}},
+      {kItemPlaneXZ, {-90, 0, 0, 0}},
+      {kItemPlaneYZ, {0, -90, 0, 0}},
+  };
+  const std::vector<LayerHandle> layers = AddAvs(3);
+  Open();
+  Apply();  // "None": neither Orientation nor the rotations are touched
+  for (LayerHandle layer : layers) {
+    ExpectNear(Value(layer, kStreamOrientation), {10, 20, 30, 0}, 0, "None");
+    ExpectNear(Value(layer, kStreamRotationX), {1, 0, 0, 0}, 0, "None");
+    ExpectNear(Value(layer, kStreamRotationZ), {3, 0, 0, 0}, 0, "None");
+  }
+  for (const Case& c : cases) {
+    ASSERT_TRUE(host.SetChecked(c.radio, true));
+    Apply();
+    for (LayerHandle layer : layers) {
+      ExpectNear(Value(layer, kStreamOrientation), c.orientation, 0, "radio " + std::to_string(c.radio));
+      EXPECT_EQ(Value(layer, kStreamRotationY)[0], 0);
+    }
+  }
+  ASSERT_TRUE(host.SetChecked(kItemOrientationRandom, true));
+  Apply();
+  for (LayerHandle layer : layers) {
+    const Vec4 o = Value(layer, kStreamOrientation);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(o[i], 0);
+      EXPECT_LT(o[i], 360);
+    }
+  }
+}
+
+TEST_F(ApexfoldSession, TowardsCameraTurnsEveryLayerToTheChosenCamera) {
+  const std::vector<LayerHandle> layers = AddAvs(2);
+  LayerSpec camera;
+  camera.name = "Camera";
+  camera.type = LayerType::kCamera;
+  camera.selected = false;
+  camera.position = {100, 0, 0, 0};  // looking along +x from its anchor at the origin
+  host.AddLayer(camera);
+  Open();
+  ASSERT_EQ(host.Item(kItemCameraPopup).entries, std::vector<std::string>{"Camera"});
+  ASSERT_TRUE(host.SetChecked(kItemTowardsCamera, true));
+  Apply();
+  for (LayerHandle layer : layers) ExpectNear(Value(layer, kStreamOrientation), {0, 270, 0, 0}, 1e-9, "facing");
+}
+
+TEST_F(ApexfoldSession, ScaleLayersToFitKeepsItsScaleOverAppliesAndRestoresIt) {
+  const LayerHandle large = AddAv(1000, 1000);
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  for (int apply = 0; apply < 3; ++apply) {
+    Apply();
+    ExpectNear(Value(large, kStreamScale), {100.0 / 3, 100.0 / 3, 100, 0}, 1e-9, "apply " + std::to_string(apply));
+  }
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, false));
+  Apply();
+  ExpectNear(Value(large, kStreamScale), {100, 100, 100, 0}, 0, "unchecked");
+}
+
+TEST_F(ApexfoldSession, ScaleLayerToSetsTheFinalSizeAfterTheFit) {
+  const LayerHandle large = AddAv(1000, 1000);
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
+  ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "200"));
+  Apply();
+  // Fitted to 333 pixels at a third of its scale, then taken to 200 pixels.
+  const double toTarget = static_cast<double>(200.0f / 333.0f);
+  ExpectNear(Value(large, kStreamScale), {100.0 / 3 * toTarget, 100.0 / 3 * toTarget, 100, 0}, 1e-9, "scale");
+}
+
+TEST_F(ApexfoldSession, FittingKeepsTheSignOfAMirroredLayer) {
+  // The second layer sits on the base plane, where nothing fits: one pixel is the floor.
+  const LayerHandle centre = AddAv(1000, 1000, {-100, 100, 100, 0});
+  const LayerHandle base = AddAv(100, 100, {-100, -100, 100, 0});
+  OpenWithoutCompCenter();
+  SetDistance({0, 0, 0}, {-500, -500, 0}, {0, 0, 0});
+  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  Apply();
+  ExpectNear(Value(base, kStreamPosition), {0, -500, 0, 0}, 0, "on the base");
+  ExpectNear(Value(centre, kStreamScale), {-100.0 / 3, 100.0 / 3, 100, 0}, 1e-9, "mirrored in x");
+  ExpectNear(Value(base, kStreamScale), {-1, -1, 100, 0}, 1e-12, "mirrored in both");
+}
+
+TEST_F(ApexfoldSession, FittingLeavesALayerWithoutSizeAsItIs) {
+  const LayerHandle flat = AddAv(100, 100, {0, 0, 100, 0});
+  const LayerHandle line = AddAv(100, 100, {100, 0, 100, 0});
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  Apply();  // the strict host refuses and reports any value that is no number
+  ExpectNear(Value(flat, kStreamScale), {0, 0, 100, 0}, 0, "no width or height");
+  ExpectNear(Value(line, kStreamScale), {100, 0, 100, 0}, 0, "no height");
+}
+
+TEST_F(ApexfoldSession, RepeatedCopiesContinueTheWalk) {
+  AddAvs(2);
+  OpenWithoutCompCenter();
+  SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
+  ASSERT_TRUE(host.SetChecked(kItemRepeatLayers, true));
+  ASSERT_TRUE(host.Type(kItemRepeatCount, "2"));
+  Apply();
+  const std::vector<LayerHandle> layers = host.Layers();
+  ASSERT_EQ(layers.size(), 6u);
+  std::vector<double> xs;
+  for (LayerHandle layer : layers) xs.push_back(Value(layer, kStreamPosition)[0]);
+  std::sort(xs.begin(), xs.end());
+  const double expected[6] = {0, 60, 120, 180, 240, 250};
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9) << i;
+}
+
+TEST(ApexfoldDll, CarriesItsPluginPropertyList) {
+  HMODULE module = LoadLibraryExA(BesideTest("Apexfold.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(16000), "PiPL");
+  ASSERT_NE(resource, nullptr);
+  const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(module, resource)));
+  const DWORD size = SizeofResource(module, resource);
+  ASSERT_GE(size, 8u);
+  auto word = [&](size_t at) {
+    int32_t value;
+    std::memcpy(&value, data + at, 4);
+    return value;
+  };
+  EXPECT_EQ(word(0), 1);
+  std::map<std::string, std::string> properties;
+  size_t at = 8;
+  for (int32_t i = 0; i < word(4) && at + 12 <= size; ++i) {
+    const std::string key(reinterpret_cast<const char*>(data + at), 4);
+    const int32_t length = word(at + 8);
+    properties[key] = std::string(reinterpret_cast<const char*>(data + at + 12), length);
+    at += 12 + (length + 3) / 4 * 4;
+  }
+  EXPECT_EQ(properties["kind"], "AEgx");
+  EXPECT_EQ(properties["name"], std::string("Apexfold", 9));
+  EXPECT_EQ(properties["catg"], std::string("General Plugin", 15));
+  EXPECT_EQ(properties["ep64"], std::string("PluginEntry", 12));
+  EXPECT_EQ(properties["vers"], std::string("\x00\x0e\x0a\x00", 4));
+  FreeLibrary(module);
+}

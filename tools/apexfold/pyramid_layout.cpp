@@ -1,0 +1,183 @@
+#include "pyramid_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "polygon3d.h"
+#include "random.h"
+#include "random_skip.h"
+
+namespace apexfold {
+namespace {
+
+constexpr int kDrawsPerStep = 3;
+
+double AxisStep(const AxisDistance& axis, int k, double u) {
+  return k * axis.increment + (axis.min + u * (axis.max - axis.min));
+}
+
+// The k-th step: three draws, x, y and z, also when they cannot matter.
+Vector3D Step(const Distance& distance, int k) {
+  const double ux = RandomUnit();
+  const double uy = RandomUnit();
+  const double uz = RandomUnit();
+  return {AxisStep(distance.x, k, ux), AxisStep(distance.y, k, uy), AxisStep(distance.z, k, uz)};
+}
+
+// With Min equal to Max on every axis every try is the same point.
+bool StepsAreFixed(const Distance& d) { return d.x.min == d.x.max && d.y.min == d.y.max && d.z.min == d.z.max; }
+
+void SetPosition(LayerRecord& record, const Vector3D& p) {
+  record.position = {};
+  record.position.x = p.x;
+  record.position.y = p.y;
+  record.position.z = p.z;
+}
+
+// From a point on the surface: the first of the tries that lands inside, or false.
+bool StepBackInside(const Pyramid& pyramid, const Distance& distance, int k, const Vector3D& from, Vector3D& to) {
+  if (StepsAreFixed(distance)) {
+    // The tries cannot differ: test one, and leave the generator where all of them would.
+    to = from + Step(distance, k);
+    if (pyramid.Contains(to)) return true;
+    SkipRandomDraws(kDrawsPerStep * (kStepBackTries - 1));
+    return false;
+  }
+  for (int tries = 0; tries < kStepBackTries; ++tries) {
+    to = from + Step(distance, k);
+    if (pyramid.Contains(to)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DistributeStepped(std::list<LayerRecord>& layers, const Pyramid& pyramid, const Distance& distance,
+                       const Vector3D& start) {
+  if (layers.empty()) return;
+  auto record = layers.begin();
+  Vector3D p = start;
+  SetPosition(*record, p);
+  bool inside = pyramid.Contains(p);
+  int k = 1;
+  for (++record; record != layers.end(); ++record, ++k) {
+    const Vector3D prev = p;
+    if (inside) {
+      p = prev + Step(distance, k);
+      if (!pyramid.Contains(p)) {
+        Vector3D first, second;
+        if (IntersectSegmentPyramid(pyramid, prev, p, first, second) == 1) {
+          p = first;
+          inside = false;
+        } else {
+          p = prev;
+        }
+      }
+    } else {
+      Vector3D next;
+      if (StepBackInside(pyramid, distance, k, prev, next)) {
+        p = next;
+        inside = true;
+      } else {
+        p = prev;
+      }
+    }
+    SetPosition(*record, p);
+  }
+}
+
+void DistributeRandomly(std::list<LayerRecord>& layers, const Vector3D& box) {
+  for (LayerRecord& record : layers) {
+    const double u1 = RandomUnit();
+    const double u2 = RandomUnit();
+    const double u3 = RandomUnit();
+    const double h = u1 * box.y;
+    const double s = h / box.y;
+    const double a = s * box.x / 2;
+    const double b = s * box.z / 2;
+    SetPosition(record, {-a + u2 * (2 * a), box.y / 2 - h, -b + u3 * (2 * b)});
+  }
+}
+
+void OrientLayers(std::list<LayerRecord>& layers, LayerOrientation mode, const LayerStreamValue& cameraFacing) {
+  if (mode == LayerOrientation::kKeep) return;
+  for (LayerRecord& record : layers) {
+    LayerStreamValue& o = record.orientation;
+    switch (mode) {
+      case LayerOrientation::kPlaneXY:
+        o.x = 0, o.y = 0, o.z = 0;
+        break;
+      case LayerOrientation::kPlaneXZ:
+        o.x = -90, o.y = 0, o.z = 0;
+        break;
+      case LayerOrientation::kPlaneYZ:
+        o.x = 0, o.y = -90, o.z = 0;
+        break;
+      case LayerOrientation::kTowardsCamera:
+        o = cameraFacing;
+        break;
+      case LayerOrientation::kRandom:
+        o.x = RandomUnit() * 360;
+        o.y = RandomUnit() * 360;
+        o.z = RandomUnit() * 360;
+        break;
+      case LayerOrientation::kKeep:
+        break;
+    }
+  }
+}
+
+double DiagonalFitFactor(const Pyramid& pyramid, const Vector3D& p1, const Vector3D& p2, double e) {
+  // The faces with side 4 wound (4, 1, 0): only their planes matter here.
+  static const PyramidFace kFitFaces[5] = {
+      {3, {1, 2, 0}}, {3, {2, 3, 0}}, {3, {3, 4, 0}}, {3, {4, 1, 0}}, {4, {1, 2, 3, 4}},
+  };
+  const Vector3D centre = (p1 + p2) * 0.5;
+  Vector3D direction = p1 - p2;
+  direction.Normalize();
+  double worst = 0;
+  for (const PyramidFace& face : kFitFaces) {
+    Vector3D polygon[4];
+    for (int32_t i = 0; i < face.count; ++i) polygon[i] = pyramid.vertices[face.vertex[i]];
+    const Vector3D normal = PolygonNormal(polygon, face.count);
+    Vector3D hit;
+    double over = 0;
+    if (IntersectLinePlane(centre, direction, polygon[0], normal, hit)) {
+      const Vector3D toHit = hit - centre;
+      double d = std::sqrt(Dot(toHit, toHit));
+      if (d <= kLengthEpsilon) d = 0;
+      if (d < e) over = e - d;
+    }
+    worst = std::max(worst, over);
+  }
+  return (e - worst) / e;
+}
+
+void ScaleLayersToFit(std::list<LayerRecord>& layers, const Pyramid& pyramid) {
+  for (LayerRecord& record : layers) {
+    record.UpdateTransform();
+    const double w = record.scaledWidth;
+    const double h = record.scaledHeight;
+    // A layer without width or height has no diagonal to fit.
+    if (w == 0 || h == 0) continue;
+    // In double: the squares of 32-bit sizes need not fit 32 bits.
+    const double e = std::sqrt(w * w + h * h) / 2;
+    const Matrix3D& t = record.transform;
+    const Vector3D c1 = t.Transform({-w / 2, -h / 2, 0});
+    const Vector3D c2 = t.Transform({w / 2, h / 2, 0});
+    const Vector3D c3 = t.Transform({w / 2, -h / 2, 0});
+    const Vector3D c4 = t.Transform({-w / 2, h / 2, 0});
+    double f = std::min(DiagonalFitFactor(pyramid, c1, c2, e), DiagonalFitFactor(pyramid, c3, c4, e));
+    // The longer side never shrinks below one pixel; its magnitude, so a mirrored layer
+    // keeps its sign.
+    const double longer = std::max(std::fabs(w), std::fabs(h));
+    if (longer * f < 1) f = 1 / longer;
+    if (!std::isfinite(f)) continue;
+    record.scale.x *= f;
+    record.scale.y *= f;
+    record.scaledWidth = static_cast<int32_t>(w * f);
+    record.scaledHeight = static_cast<int32_t>(h * f);
+  }
+}
+
+}  // namespace apexfold
