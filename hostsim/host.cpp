@@ -112,6 +112,7 @@ size_t Host::CountViolations(const std::string& check) const {
 }
 
 const std::vector<std::string>& Host::Warnings() const { return state_->journal.warnings(); }
+void Host::Warn(const std::string& text) { state_->journal.Warn(text); }
 const std::vector<Call>& Host::Calls() const { return state_->journal.calls(); }
 void Host::ClearCalls() { state_->journal.ClearCalls(); }
 size_t Host::OpenStreams() const { return state_->streams.size(); }

@@ -167,6 +167,7 @@ class Host {
   const std::vector<Violation>& Violations() const;
   size_t CountViolations(const std::string& check) const;
   const std::vector<std::string>& Warnings() const;
+  void Warn(const std::string& text);  // a warning of the caller's own, in the same list
   const std::vector<Call>& Calls() const;  // every host operation the plug-in called, in order
   void ClearCalls();
   size_t OpenStreams() const;

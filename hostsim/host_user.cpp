@@ -1,6 +1,8 @@
 // The Host's user calls: the dialog as a user finds it and works it.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "dialog_view.h"
 #include "host.h"
 #include "host_state.h"
@@ -32,22 +34,19 @@ ItemInfo Host::Item(int32_t id) const { return ReadItem(DialogWindow(), id); }
 
 std::vector<ItemInfo> Host::Items() const { return ReadItems(DialogWindow()); }
 
-// A user can only act on an item that is there, on screen and enabled.
-static bool Reachable(HostState& s, const ItemInfo& item, HWND dialog, const char* verb) {
+// The item a user can act on with verb: present, on screen, enabled and of one of the
+// kinds; otherwise a warning and false.
+static bool Usable(HostState& s, HWND dialog, const ItemInfo& item, const char* verb,
+                   std::initializer_list<ItemKind> kinds) {
   std::string why;
   if (!dialog) why = "there is no dialog window";
   else if (item.kind == ItemKind::kAbsent) why = "it is absent";
   else if (!item.visible) why = "it is not visible";
   else if (!item.enabled) why = "it is disabled";
+  else if (std::find(kinds.begin(), kinds.end(), item.kind) == kinds.end())
+    why = std::string("it is a ") + ItemKindName(item.kind);
   if (why.empty()) return true;
   s.journal.Warn(ItemLabel(item.id) + " not " + verb + ": " + why);
-  return false;
-}
-
-static bool KindIs(HostState& s, const ItemInfo& item, const char* verb, std::initializer_list<ItemKind> kinds) {
-  for (ItemKind k : kinds)
-    if (item.kind == k) return true;
-  s.journal.Warn(ItemLabel(item.id) + " not " + verb + ": it is a " + ItemKindName(item.kind));
   return false;
 }
 
@@ -55,8 +54,7 @@ bool Host::Click(int32_t id) {
   HostState& s = *state_;
   HWND dialog = DialogWindow();
   ItemInfo item = ReadItem(dialog, id);
-  if (!Reachable(s, item, dialog, "clicked") ||
-      !KindIs(s, item, "clicked", {ItemKind::kPushButton, ItemKind::kCheckBox, ItemKind::kRadioButton}))
+  if (!Usable(s, dialog, item, "clicked", {ItemKind::kPushButton, ItemKind::kCheckBox, ItemKind::kRadioButton}))
     return false;
   {
     PluginCall call(s, "a click on " + ItemLabel(id));
@@ -70,9 +68,7 @@ bool Host::SetChecked(int32_t id, bool checked) {
   HostState& s = *state_;
   HWND dialog = DialogWindow();
   ItemInfo item = ReadItem(dialog, id);
-  if (!Reachable(s, item, dialog, "set") ||
-      !KindIs(s, item, "set", {ItemKind::kCheckBox, ItemKind::kRadioButton}))
-    return false;
+  if (!Usable(s, dialog, item, "set", {ItemKind::kCheckBox, ItemKind::kRadioButton})) return false;
   if (item.kind == ItemKind::kRadioButton && !checked) {
     s.journal.Warn(ItemLabel(id) + " not set to 0: a radio button cannot be unchecked by clicking it");
     return false;
@@ -85,8 +81,7 @@ bool Host::Type(int32_t id, const std::string& text) {
   HostState& s = *state_;
   HWND dialog = DialogWindow();
   ItemInfo item = ReadItem(dialog, id);
-  if (!Reachable(s, item, dialog, "typed into") || !KindIs(s, item, "typed into", {ItemKind::kTextEdit}))
-    return false;
+  if (!Usable(s, dialog, item, "typed into", {ItemKind::kTextEdit})) return false;
   {
     PluginCall call(s, "typing into " + ItemLabel(id));
     SetFocus(item.control);
@@ -103,8 +98,7 @@ bool Host::Pick(int32_t id, int32_t index) {
   HostState& s = *state_;
   HWND dialog = DialogWindow();
   ItemInfo item = ReadItem(dialog, id);
-  if (!Reachable(s, item, dialog, "picked from") || !KindIs(s, item, "picked from", {ItemKind::kPopupList}))
-    return false;
+  if (!Usable(s, dialog, item, "picked from", {ItemKind::kPopupList})) return false;
   if (index < 0 || index >= static_cast<int32_t>(item.entries.size())) {
     s.journal.Warn(ItemLabel(id) + " not picked from: it has no entry " + std::to_string(index) + " (" +
                    std::to_string(item.entries.size()) + " entries)");

@@ -51,7 +51,7 @@ void DestroyLeftoverWindows(HostState& host) {
     if (!IsDialogClass(window) && !dll.Contains(ProcOf(window))) continue;
     host.Violate(kCheckWindowLeak, std::string("a window of the plug-in (class ") +
                                        (IsDialogClass(window) ? kDialogClassName : "of its own") +
-                                       ") outlived the death hook; the host destroyed it");
+                                       ") was still alive at unload; the host destroyed it");
     PluginCall call(host, "the host destroying a leftover window");
     DestroyWindow(window);
   }

@@ -5,8 +5,14 @@ namespace hostsim {
 bool PluginModule::Load(const std::string& path, std::string* error) {
   Free();
   // No "cannot find DLL" box from the system: the caller reports the failure.
+  // A path with a folder in it is taken from the current directory, not looked up along
+  // the DLL search path; a bare name is looked up as the system does.
+  std::string target = path;
+  char full[MAX_PATH] = {};
+  DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  if (path.find_first_of("/\\") != std::string::npos && length > 0 && length < MAX_PATH) target = full;
   UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  HMODULE module = LoadLibraryA(path.c_str());
+  HMODULE module = LoadLibraryA(target.c_str());
   SetErrorMode(old_mode);
   if (!module) {
     *error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";

@@ -12,3 +12,9 @@ add_wine_test(hostsim_host_test
   LIBS hostsim_lib user32)
 target_include_directories(hostsim_host_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(hostsim_host_test good_plugin bad_plugin)
+
+add_wine_test(hostsim_scene_test ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp LIBS hostsim_runner_lib)
+
+add_wine_test(hostsim_runner_test ${CMAKE_CURRENT_LIST_DIR}/runner_test.cpp LIBS user32)
+target_include_directories(hostsim_runner_test PRIVATE ${NLOHMANN_INCLUDE})
+add_dependencies(hostsim_runner_test hostsim good_plugin bad_plugin)

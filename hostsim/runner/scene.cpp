@@ -1,0 +1,261 @@
+#include "scene.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "number_spellings.h"
+
+namespace hostsim {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int32_t kMaxApply = 1000;
+
+struct SceneError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+  throw SceneError((path.empty() ? "/" : path) + ": " + what);
+}
+
+// Typed reads of one scene document, each naming its path when the type is wrong.
+class Reader {
+ public:
+  explicit Reader(std::map<std::string, std::string> spellings) : spellings_(std::move(spellings)) {}
+
+  static const json* Field(const json& object, const std::string& path, const char* key) {
+    if (!object.is_object()) Fail(path, "expected an object");
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+  }
+
+  static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
+    if (!j.is_number_integer()) Fail(path, "expected an integer");
+    int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(high) ? high + 1 : j.get<int64_t>();
+    if (v < low || v > high) Fail(path, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
+    return v;
+  }
+
+  static int32_t Int32(const json& j, const std::string& path) {
+    return static_cast<int32_t>(
+        Integer(j, path, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  }
+
+  static bool Bool(const json& j, const std::string& path) {
+    if (!j.is_boolean()) Fail(path, "expected true or false");
+    return j.get<bool>();
+  }
+
+  static std::string String(const json& j, const std::string& path) {
+    if (!j.is_string()) Fail(path, "expected a string");
+    return j.get<std::string>();
+  }
+
+  static const json& Array(const json& j, const std::string& path, size_t min_size, size_t max_size) {
+    if (!j.is_array()) Fail(path, "expected an array");
+    if (j.size() < min_size || j.size() > max_size)
+      Fail(path, min_size == max_size ? "expected " + std::to_string(min_size) + " elements"
+                                      : "expected " + std::to_string(min_size) + " to " + std::to_string(max_size) +
+                                            " elements");
+    return j;
+  }
+
+  static Vec4 Vector(const json& j, const std::string& path) {
+    Array(j, path, 3, 4);
+    Vec4 v{0, 0, 0, 0};
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) Fail(path + "/" + std::to_string(i), "expected a number");
+      v[i] = j[i].get<double>();
+    }
+    return v;
+  }
+
+  static HostTime Time(const json& j, const std::string& path) {
+    Array(j, path, 2, 2);
+    HostTime t;
+    t.value = Int32(j[0], path + "/0");
+    t.scale = static_cast<uint32_t>(Integer(j[1], path + "/1", 1, std::numeric_limits<uint32_t>::max()));
+    return t;
+  }
+
+  DialogStep Step(const json& j, const std::string& path) const {
+    Array(j, path, 2, 2);
+    DialogStep step;
+    step.id = Int32(j[0], path + "/0");
+    const json& value = j[1];
+    if (value.is_string()) {
+      step.text = value.get<std::string>();
+    } else if (value.is_number()) {
+      step.isNumber = true;
+      step.number = value.get<double>();
+      auto spelt = spellings_.find(path + "/1");
+      step.text = value.is_number_float() && spelt != spellings_.end() ? spelt->second : value.dump();
+    } else {
+      Fail(path + "/1", "expected a number or a string");
+    }
+    return step;
+  }
+
+ private:
+  std::map<std::string, std::string> spellings_;
+};
+
+void ReadHost(const json& host, Scene* scene) {
+  const std::string path = "/host";
+  if (const json* p = Reader::Field(host, path, "panels")) scene->panels = Reader::Bool(*p, path + "/panels");
+  if (const json* w = Reader::Field(host, path, "withhold")) {
+    Reader::Array(*w, path + "/withhold", 0, SIZE_MAX);
+    for (size_t i = 0; i < w->size(); ++i) {
+      std::string at = path + "/withhold/" + std::to_string(i);
+      const json& pair = Reader::Array((*w)[i], at, 2, 2);
+      scene->withhold.push_back({Reader::String(pair[0], at + "/0"), Reader::Int32(pair[1], at + "/1")});
+    }
+  }
+  if (const json* f = Reader::Field(host, path, "faults")) {
+    Reader::Array(*f, path + "/faults", 0, SIZE_MAX);
+    for (size_t i = 0; i < f->size(); ++i) {
+      std::string at = path + "/faults/" + std::to_string(i);
+      const json& entry = (*f)[i];
+      Fault fault;
+      const json* suite = Reader::Field(entry, at, "suite");
+      const json* version = Reader::Field(entry, at, "version");
+      const json* place = Reader::Field(entry, at, "place");
+      if (!suite || !version || !place) Fail(at, "a fault needs suite, version and place");
+      fault.suite = Reader::String(*suite, at + "/suite");
+      fault.version = Reader::Int32(*version, at + "/version");
+      fault.place = static_cast<int32_t>(Reader::Integer(*place, at + "/place", 0, 255));
+      if (const json* nth = Reader::Field(entry, at, "nth"))
+        fault.nth = static_cast<int32_t>(Reader::Integer(*nth, at + "/nth", 1, std::numeric_limits<int32_t>::max()));
+      if (const json* code = Reader::Field(entry, at, "code")) fault.code = Reader::Int32(*code, at + "/code");
+      if (const json* always = Reader::Field(entry, at, "always")) fault.always = Reader::Bool(*always, at + "/always");
+      scene->faults.push_back(fault);
+    }
+  }
+}
+
+LayerSpec ReadLayer(const json& layer, const std::string& at) {
+  LayerSpec spec;
+  const json* name = Reader::Field(layer, at, "name");
+  if (!name) Fail(at, "a layer needs a name");
+  spec.name = Reader::String(*name, at + "/name");
+  if (spec.name.empty()) Fail(at + "/name", "a layer name cannot be empty");
+  if (const json* type = Reader::Field(layer, at, "type")) {
+    std::string text = Reader::String(*type, at + "/type");
+    if (!ParseLayerType(text, &spec.type))
+      Fail(at + "/type", "unknown layer type \"" + text + "\" (av, text, shape, camera or light)");
+  }
+  if (const json* v = Reader::Field(layer, at, "threeD")) spec.threeD = Reader::Bool(*v, at + "/threeD");
+  if (const json* v = Reader::Field(layer, at, "selected")) spec.selected = Reader::Bool(*v, at + "/selected");
+  const json* source = Reader::Field(layer, at, "source");
+  if (spec.type == LayerType::kAV) {
+    if (!source) Fail(at, "an av layer needs a source [width, height]");
+    Reader::Array(*source, at + "/source", 2, 2);
+    spec.sourceWidth = static_cast<int32_t>(Reader::Integer((*source)[0], at + "/source/0", 0, 1 << 20));
+    spec.sourceHeight = static_cast<int32_t>(Reader::Integer((*source)[1], at + "/source/1", 0, 1 << 20));
+  } else if (source) {
+    Fail(at + "/source", "only av layers have a source");
+  }
+  struct VectorField {
+    const char* key;
+    Vec4* value;
+  } fields[] = {{"anchor", &spec.anchor},
+                {"position", &spec.position},
+                {"scale", &spec.scale},
+                {"orientation", &spec.orientation},
+                {"rotation", &spec.rotation}};
+  for (const VectorField& f : fields)
+    if (const json* v = Reader::Field(layer, at, f.key)) *f.value = Reader::Vector(*v, at + "/" + f.key);
+  return spec;
+}
+
+// Every selected layer: those named first, in that order, then the rest in layer order.
+std::vector<std::string> SelectionOrder(const json* order, const std::vector<LayerSpec>& layers) {
+  std::vector<std::string> names;
+  if (order) {
+    Reader::Array(*order, "/project/selectionOrder", 0, SIZE_MAX);
+    for (size_t i = 0; i < order->size(); ++i) {
+      std::string at = "/project/selectionOrder/" + std::to_string(i);
+      std::string name = Reader::String((*order)[i], at);
+      auto layer = std::find_if(layers.begin(), layers.end(), [&](const LayerSpec& l) { return l.name == name; });
+      if (layer == layers.end()) Fail(at, "no layer is named \"" + name + "\"");
+      if (!layer->selected) Fail(at, "layer \"" + name + "\" is not selected");
+      if (std::find(names.begin(), names.end(), name) != names.end()) Fail(at, "\"" + name + "\" is listed twice");
+      names.push_back(name);
+    }
+  }
+  for (const LayerSpec& l : layers)
+    if (l.selected && std::find(names.begin(), names.end(), l.name) == names.end()) names.push_back(l.name);
+  return names;
+}
+
+void ReadProject(const json& project, Scene* scene) {
+  const std::string path = "/project";
+  if (const json* active = Reader::Field(project, path, "active")) {
+    std::string text = Reader::String(*active, path + "/active");
+    if (text == "composition") scene->active = ActiveItem::kComposition;
+    else if (text == "footage") scene->active = ActiveItem::kFootage;
+    else if (text == "none") scene->active = ActiveItem::kNone;
+    else Fail(path + "/active", "expected \"composition\", \"footage\" or \"none\"");
+  }
+  if (const json* comp = Reader::Field(project, path, "composition")) {
+    std::string at = path + "/composition";
+    if (const json* w = Reader::Field(*comp, at, "width"))
+      scene->width = static_cast<int32_t>(Reader::Integer(*w, at + "/width", 1, 1 << 20));
+    if (const json* h = Reader::Field(*comp, at, "height"))
+      scene->height = static_cast<int32_t>(Reader::Integer(*h, at + "/height", 1, 1 << 20));
+    if (const json* t = Reader::Field(*comp, at, "time")) scene->time = Reader::Time(*t, at + "/time");
+  }
+  if (const json* layers = Reader::Field(project, path, "layers")) {
+    Reader::Array(*layers, path + "/layers", 0, SIZE_MAX);
+    for (size_t i = 0; i < layers->size(); ++i) {
+      std::string at = path + "/layers/" + std::to_string(i);
+      LayerSpec spec = ReadLayer((*layers)[i], at);
+      for (const LayerSpec& other : scene->layers)
+        if (other.name == spec.name) Fail(at + "/name", "two layers are named \"" + spec.name + "\"");
+      scene->layers.push_back(spec);
+    }
+  }
+  scene->selectionOrder = SelectionOrder(Reader::Field(project, path, "selectionOrder"), scene->layers);
+}
+
+}  // namespace
+
+bool ParseScene(const std::string& text, Scene* scene, std::string* error) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    *error = std::string("not valid JSON: ") + e.what();
+    return false;
+  }
+  try {
+    Scene parsed;
+    Reader reader(FloatSpellings(text));
+    const json* format = Reader::Field(root, "", "format");
+    if (!format) Fail("", "the scene has no \"format\"");
+    if (!format->is_number_integer() || format->get<int64_t>() != 1) Fail("/format", "only format 1 is known");
+    if (const json* host = Reader::Field(root, "", "host")) ReadHost(*host, &parsed);
+    if (const json* project = Reader::Field(root, "", "project")) ReadProject(*project, &parsed);
+    if (const json* dialog = Reader::Field(root, "", "dialog")) {
+      Reader::Array(*dialog, "/dialog", 0, SIZE_MAX);
+      for (size_t i = 0; i < dialog->size(); ++i)
+        parsed.dialog.push_back(reader.Step((*dialog)[i], "/dialog/" + std::to_string(i)));
+    }
+    if (const json* apply = Reader::Field(root, "", "apply"))
+      parsed.apply = static_cast<int32_t>(Reader::Integer(*apply, "/apply", 0, kMaxApply));
+    *scene = parsed;
+    return true;
+  } catch (const SceneError& e) {
+    *error = e.what();
+    return false;
+  }
+}
+
+}  // namespace hostsim

@@ -1,0 +1,97 @@
+#include "session.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "host.h"
+#include "hostapi.h"
+#include "result_json.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr int32_t kApplyButton = 3;
+
+void BuildProject(const Scene& scene, Host& host) {
+  if (!scene.panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+  for (const auto& [name, version] : scene.withhold) host.Withhold(name, version);
+  for (const Fault& fault : scene.faults) host.AddFault(fault);
+  host.SetComposition(scene.width, scene.height, scene.time);
+  host.SetActive(scene.active);
+  for (const LayerSpec& spec : scene.layers) host.AddLayer(spec);
+  std::vector<LayerHandle> selection;
+  for (const std::string& name : scene.selectionOrder) selection.push_back(host.FindLayer(name));
+  host.SetSelection(selection);
+}
+
+std::string Label(const DialogStep& step) {
+  return "item " + std::to_string(step.id) + " not set to " + (step.isNumber ? step.text : "\"" + step.text + "\"");
+}
+
+bool IsFlag(const DialogStep& step) { return step.isNumber && (step.number == 0 || step.number == 1); }
+
+// What a user does to make the item hold the step's value.
+void SetItem(Host& host, const DialogStep& step) {
+  ItemInfo item = host.Item(step.id);
+  switch (item.kind) {
+    case ItemKind::kAbsent:
+      host.Warn(Label(step) + ": it is absent");
+      return;
+    case ItemKind::kCheckBox:
+    case ItemKind::kRadioButton:
+      if (IsFlag(step)) host.SetChecked(step.id, step.number == 1);
+      else host.Warn(Label(step) + ": a " + ItemKindName(item.kind) + " takes 0 or 1");
+      return;
+    case ItemKind::kTextEdit:
+      host.Type(step.id, step.text);
+      return;
+    case ItemKind::kPopupList:
+      if (step.isNumber && step.number == std::floor(step.number) && std::fabs(step.number) < 1e9)
+        host.Pick(step.id, static_cast<int32_t>(step.number));
+      else
+        host.Warn(Label(step) + ": a popup list takes an entry index");
+      return;
+    case ItemKind::kPushButton:
+      if (step.isNumber && step.number == 1) host.Click(step.id);
+      else host.Warn(Label(step) + ": a push button takes 1 (one click)");
+      return;
+    default:
+      host.Warn(Label(step) + ": a " + std::string(ItemKindName(item.kind)) + " cannot be set");
+  }
+}
+
+}  // namespace
+
+bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ordered_json* result,
+               std::string* error) {
+  Host host;
+  BuildProject(scene, host);
+  if (!host.Load(plugin_path, error)) return false;
+  SessionRecord record;
+  record.entry = host.RunEntry();
+  if (scene.panels) {
+    if (!host.TogglePanel()) host.Warn("the plug-in registered no panel to open");
+  } else {
+    host.PickCommand();
+  }
+  host.RunIdle();
+  for (const DialogStep& step : scene.dialog) SetItem(host, step);
+  for (int32_t i = 0; i < scene.apply; ++i) {
+    host.RunIdle();
+    int64_t before = static_cast<int64_t>(std::time(nullptr));
+    host.Click(kApplyButton);
+    int64_t after = static_cast<int64_t>(std::time(nullptr));
+    record.clock.push_back({before, after});
+  }
+  host.RunUpdateMenu();
+  record.dialogVisible = host.DialogVisible();
+  record.items = host.Items();
+  record.menu = host.Menu();
+  host.RunDeath();
+  host.Unload();
+  *result = MakeResult(host, record);
+  return true;
+}
+
+}  // namespace hostsim

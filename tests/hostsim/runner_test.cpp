@@ -1,0 +1,216 @@
+// The runner as a user runs it: hostsim.exe run --plugin DLL SCENE.json, its exit status,
+// its result document on standard output and its messages on standard error.
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+std::string BesideTest(const std::string& file) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path);
+  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
+}
+
+std::string TempFile(const std::string& name) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, dir);
+  return std::string(dir) + "hostsim_" + std::to_string(GetCurrentProcessId()) + "_" + name;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct RunResult {
+  DWORD status = 0;
+  std::string out;
+  std::string err;
+};
+
+HANDLE Inheritable(const std::string& path) {
+  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
+}
+
+// Runs hostsim.exe with the arguments and collects what it printed.
+RunResult Hostsim(const std::string& arguments) {
+  std::string out_path = TempFile("out.txt");
+  std::string err_path = TempFile("err.txt");
+  HANDLE out = Inheritable(out_path);
+  HANDLE err = Inheritable(err_path);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = out;
+  si.hStdError = err;
+  std::string command = "\"" + BesideTest("..\\hostsim\\hostsim.exe") + "\" " + arguments;
+  PROCESS_INFORMATION pi{};
+  RunResult run;
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+    run.status = 0xFFFFFFFF;
+  } else {
+    WaitForSingleObject(pi.hProcess, 120000);
+    GetExitCodeProcess(pi.hProcess, &run.status);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+  }
+  CloseHandle(out);
+  CloseHandle(err);
+  run.out = Slurp(out_path);
+  run.err = Slurp(err_path);
+  DeleteFileA(out_path.c_str());
+  DeleteFileA(err_path.c_str());
+  return run;
+}
+
+std::string SceneFile(const std::string& name, const std::string& text) {
+  std::string path = TempFile(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+RunResult Play(const char* plugin, const std::string& scene) {
+  std::string path = SceneFile("scene.json", scene);
+  RunResult run = Hostsim("run --plugin \"" + BesideTest(plugin) + "\" \"" + path + "\"");
+  DeleteFileA(path.c_str());
+  return run;
+}
+
+const char* kTwoLayers = R"(
+  "project": {
+    "composition": {"width": 1920, "height": 1080, "time": [0, 1]},
+    "layers": [
+      {"name": "A", "type": "av", "source": [640, 480], "position": [960, 540, 0]},
+      {"name": "B", "type": "text", "position": [100, 200, 50]},
+      {"name": "Cam", "type": "camera", "selected": false}
+    ]
+  })";
+
+std::string SceneWith(const std::string& rest) { return std::string("{\"format\": 1,") + kTwoLayers + rest + "}"; }
+
+TEST(RunnerTest, PlaysAFloatingSessionAndPrintsTheResult) {
+  RunResult run = Play("good_plugin.dll", SceneWith(R"(, "dialog": [[210, 12.5], [524, 1], [224, 0]], "apply": 2)"));
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  EXPECT_EQ(result["format"], 1);
+  EXPECT_EQ(result["entry"], 0);
+  EXPECT_EQ(result["menu"], json({{"text", "Goodplug"}, {"enabled", true}, {"checked", true}}));
+  ASSERT_EQ(result["undo"].size(), 2u);
+  EXPECT_EQ(result["undo"][0]["name"], "Goodplug");
+  EXPECT_EQ(result["undo"][0]["changes"], 4);
+  ASSERT_EQ(result["clock"].size(), 2u);
+  EXPECT_LE(result["clock"][0][0].get<int64_t>(), result["clock"][0][1].get<int64_t>());
+  const json& a = result["layers"][0];
+  EXPECT_EQ(a["name"], "A");
+  EXPECT_TRUE(a["duplicateOf"].is_null());
+  EXPECT_EQ(a["position"], json({985, 540, 0, 0}));
+  EXPECT_EQ(a["keys"]["position"].size(), 1u);
+  EXPECT_EQ(a["keys"]["position"][0]["time"], json({0, 1}));
+  EXPECT_EQ(a["rotation"].size(), 3u);
+  EXPECT_EQ(result["layers"][2]["position"], json({0, 0, 0, 0}));  // the camera was not selected
+  EXPECT_TRUE(result["dialog"]["visible"]);
+  EXPECT_EQ(result["dialog"]["items"][0], json({{"id", 3}, {"kind", "push button"}, {"text", "Apply"}, {"enabled", true}}));
+  EXPECT_EQ(result["warnings"], json::array());
+  EXPECT_EQ(result["violations"], json::array());
+}
+
+TEST(RunnerTest, PanelModeBuildsTheDialogInTheContainer) {
+  RunResult run = Play("good_plugin.dll",
+                 SceneWith(R"(, "host": {"panels": true, "withhold": [["AEGP Layer Suite", 10]]},
+                            "dialog": [[224, 1], [501, 1], [230, 2]])"));
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  EXPECT_EQ(result["menu"]["checked"], false);
+  std::vector<std::string> names;
+  for (const json& l : result["layers"]) names.push_back(l["name"]);
+  // Each copy, made by command 2080, went to the bottom.
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "Cam", "A*1", "B*1"}));
+  EXPECT_EQ(result["layers"][3]["duplicateOf"], "A");
+  json popup;
+  for (const json& item : result["dialog"]["items"])
+    if (item["id"] == 230) popup = item;
+  EXPECT_EQ(popup["selected"], 2);
+  EXPECT_EQ(popup["text"], "Three");
+  EXPECT_EQ(result["violations"], json::array());
+}
+
+TEST(RunnerTest, WhatAUserCannotDoBecomesAWarning) {
+  RunResult run = Play("good_plugin.dll",
+                 SceneWith(R"(, "dialog": [[526, 1], [999, 1], [500, 0], [224, 2], [230, "x"], [240, 1]])"));
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  ASSERT_EQ(result["warnings"].size(), 6u) << result["warnings"].dump(1);
+  EXPECT_NE(result["warnings"][0].get<std::string>().find("disabled"), std::string::npos);
+  EXPECT_NE(result["warnings"][1].get<std::string>().find("absent"), std::string::npos);
+}
+
+TEST(RunnerTest, FaultsAndWithheldSuitesComeFromTheScene) {
+  RunResult run = Play("good_plugin.dll",
+                 SceneWith(R"(, "host": {"faults": [{"suite": "AEGP Stream Suite", "version": 4, "place": 14,
+                                                      "nth": 1, "code": 7}]},
+                            "dialog": [[210, 1]])"));
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  EXPECT_EQ(result["layers"][0]["position"], json({960, 540, 0, 0}));  // the first set failed
+  EXPECT_EQ(result["layers"][1]["position"], json({101, 200, 50, 0}));
+}
+
+TEST(RunnerTest, TheMisbehavingPluginIsReportedNotFatal) {
+  RunResult run = Play("bad_plugin.dll", SceneWith(""));
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  EXPECT_GE(result["violations"].size(), 12u);
+  for (const json& v : result["violations"]) {
+    EXPECT_TRUE(v["check"].is_string());
+    EXPECT_FALSE(v["reason"].get<std::string>().empty());
+  }
+}
+
+TEST(RunnerTest, ACrashInThePluginEndsTheRunnerAtOnce) {
+  RunResult run = Play("bad_plugin.dll", SceneWith(R"(, "dialog": [[66, 1]])"));
+  EXPECT_EQ(run.status, 3u);
+  EXPECT_NE(run.err.find("crashed"), std::string::npos) << run.err;
+}
+
+TEST(RunnerTest, InputThatCannotBeUsedGivesStatus2AndAReason) {
+  std::string good = SceneFile("good.json", SceneWith(""));
+  std::string broken = SceneFile("broken.json", "{\"format\": 1, \"project\": {\"layers\": [{\"name\": 5}]}}");
+  std::string plugin = "\"" + BesideTest("good_plugin.dll") + "\"";
+  struct Case {
+    std::string arguments;
+    const char* reason;
+  } cases[] = {
+      {"", "usage"},
+      {"walk", "unknown verb"},
+      {"run \"" + good + "\"", "give one --plugin"},
+      {"run --plugin", "needs a value"},
+      {"run --plug x \"" + good + "\"", "unknown option"},
+      {"run --plugin " + plugin + " nowhere.json", "cannot read nowhere.json"},
+      {"run --plugin " + plugin + " \"" + broken + "\"", "/project/layers/0/name: expected a string"},
+      {"run --plugin missing.dll \"" + good + "\"", "cannot load"},
+      {"run --plugin user32.dll \"" + good + "\"", "does not export PluginEntry"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = Hostsim(c.arguments);
+    EXPECT_EQ(run.status, 2u) << c.arguments;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.arguments << "\n  gave: " << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.arguments;
+  }
+  DeleteFileA(good.c_str());
+  DeleteFileA(broken.c_str());
+}
+
+}  // namespace

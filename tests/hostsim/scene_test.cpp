@@ -1,0 +1,145 @@
+// Reading scenes: defaults, exact spellings, and a clear reason for every broken scene.
+#include <gtest/gtest.h>
+
+#include "result_json.h"
+#include "scene.h"
+
+namespace hostsim {
+namespace {
+
+TEST(SceneTest, AMinimalSceneTakesTheDefaults) {
+  Scene scene;
+  std::string error;
+  ASSERT_TRUE(ParseScene(R"({"format": 1, "project": {"layers": [{"name": "A", "source": [64, 48]}]}})", &scene,
+                         &error))
+      << error;
+  EXPECT_FALSE(scene.panels);
+  EXPECT_EQ(scene.active, ActiveItem::kComposition);
+  EXPECT_EQ(scene.width, 1920);
+  EXPECT_EQ(scene.height, 1080);
+  EXPECT_EQ(scene.apply, 1);
+  ASSERT_EQ(scene.layers.size(), 1u);
+  const LayerSpec& a = scene.layers[0];
+  EXPECT_EQ(a.type, LayerType::kAV);
+  EXPECT_TRUE(a.threeD);
+  EXPECT_TRUE(a.selected);
+  EXPECT_EQ(a.sourceWidth, 64);
+  EXPECT_EQ(a.scale, (Vec4{100, 100, 100, 0}));
+  EXPECT_EQ(a.position, (Vec4{0, 0, 0, 0}));
+  EXPECT_EQ(scene.selectionOrder, (std::vector<std::string>{"A"}));
+}
+
+TEST(SceneTest, TheFullExampleReads) {
+  const char* text = R"({
+    "format": 1,
+    "host": {"panels": true, "withhold": [["AEGP Layer Suite", 10]],
+             "faults": [{"suite": "AEGP Stream Suite", "version": 4, "place": 14, "nth": 3, "code": 7, "always": false}]},
+    "project": {"active": "footage", "composition": {"width": 1280, "height": 720, "time": [3, 2]},
+      "layers": [{"name": "A", "type": "av", "threeD": false, "source": [640, 480], "selected": true,
+                  "anchor": [320, 240, 0], "position": [960, 540, 0], "scale": [50, 60, 70],
+                  "orientation": [1, 2, 3], "rotation": [4, 5, 6]},
+                 {"name": "T", "type": "text"}, {"name": "C", "type": "camera", "selected": false}],
+      "selectionOrder": ["T"]},
+    "dialog": [[210, "1000"], [224, 1], [524, 1]],
+    "apply": 2})";
+  Scene scene;
+  std::string error;
+  ASSERT_TRUE(ParseScene(text, &scene, &error)) << error;
+  EXPECT_TRUE(scene.panels);
+  ASSERT_EQ(scene.withhold.size(), 1u);
+  EXPECT_EQ(scene.withhold[0].second, 10);
+  ASSERT_EQ(scene.faults.size(), 1u);
+  EXPECT_EQ(scene.faults[0].place, 14);
+  EXPECT_EQ(scene.faults[0].nth, 3);
+  EXPECT_EQ(scene.faults[0].code, 7);
+  EXPECT_EQ(scene.active, ActiveItem::kFootage);
+  EXPECT_EQ(scene.time.value, 3);
+  EXPECT_EQ(scene.time.scale, 2u);
+  EXPECT_FALSE(scene.layers[0].threeD);
+  EXPECT_EQ(scene.layers[0].rotation, (Vec4{4, 5, 6, 0}));
+  EXPECT_EQ(scene.layers[2].type, LayerType::kCamera);
+  EXPECT_EQ(scene.selectionOrder, (std::vector<std::string>{"T", "A"}));  // the named first
+  ASSERT_EQ(scene.dialog.size(), 3u);
+  EXPECT_FALSE(scene.dialog[0].isNumber);
+  EXPECT_EQ(scene.dialog[1].number, 1);
+  EXPECT_EQ(scene.apply, 2);
+}
+
+TEST(SceneTest, NumbersAreTypedAsTheSceneSpellsThem) {
+  Scene scene;
+  std::string error;
+  ASSERT_TRUE(ParseScene(R"({"format": 1, "dialog": [[1, 1e3], [2, 1.50], [3, -7], [4, "x"], [5, 0.1]]})", &scene,
+                         &error))
+      << error;
+  const char* spelt[] = {"1e3", "1.50", "-7", "x", "0.1"};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(scene.dialog[i].text, spelt[i]);
+  EXPECT_EQ(scene.dialog[0].number, 1000);
+}
+
+TEST(SceneTest, BrokenScenesSayWhatAndWhere) {
+  struct Case {
+    const char* scene;
+    const char* reason;
+  } cases[] = {
+      {R"({"format": 1,)", "not valid JSON"},
+      {R"([1])", "/: expected an object"},
+      {R"({})", "no \"format\""},
+      {R"({"format": 2})", "/format: only format 1"},
+      {R"({"format": 1, "host": {"panels": 1}})", "/host/panels: expected true or false"},
+      {R"({"format": 1, "host": {"withhold": [["AEGP Layer Suite"]]}})", "/host/withhold/0: expected 2 elements"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "S", "version": 1}]}})", "needs suite, version and place"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "S", "version": 1, "place": 2, "nth": 0}]}})",
+       "/host/faults/0/nth: expected an integer from 1"},
+      {R"({"format": 1, "project": {"active": "comp"}})", "/project/active"},
+      {R"({"format": 1, "project": {"composition": {"time": [0, 0]}}})", "/project/composition/time/1"},
+      {R"({"format": 1, "project": {"composition": {"width": 19.5}}})", "/project/composition/width: expected an integer"},
+      {R"({"format": 1, "project": {"layers": {}}})", "/project/layers: expected an array"},
+      {R"({"format": 1, "project": {"layers": [{"type": "av"}]}})", "needs a name"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "solid"}]}})", "unknown layer type \"solid\""},
+      {R"({"format": 1, "project": {"layers": [{"name": "A"}]}})", "needs a source"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "source": [1, 1]}]}})",
+       "only av layers have a source"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "threeD": "yes"}]}})",
+       "/project/layers/0/threeD"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "position": [1, "2", 3]}]}})",
+       "/project/layers/0/position/1: expected a number"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "scale": [1, 2]}]}})",
+       "/project/layers/0/scale: expected 3 to 4 elements"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text"}, {"name": "A", "type": "text"}]}})",
+       "two layers are named \"A\""},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text"}], "selectionOrder": ["Z"]}})",
+       "/project/selectionOrder/0: no layer is named \"Z\""},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "selected": false}],
+           "selectionOrder": ["A"]}})",
+       "is not selected"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text"}], "selectionOrder": ["A", "A"]}})",
+       "listed twice"},
+      {R"({"format": 1, "dialog": [[210]]})", "/dialog/0: expected 2 elements"},
+      {R"({"format": 1, "dialog": [["210", 1]]})", "/dialog/0/0: expected an integer"},
+      {R"({"format": 1, "dialog": [[210, {"a": 1}]]})", "/dialog/0/1: expected a number or a string"},
+      {R"({"format": 1, "apply": -1})", "/apply: expected an integer from 0"},
+      {R"({"format": 1, "apply": 1.5})", "/apply: expected an integer"},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    std::string error;
+    EXPECT_FALSE(ParseScene(c.scene, &scene, &error)) << c.scene;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.scene << "\n  gave: " << error;
+  }
+}
+
+TEST(ResultNumberTest, NumbersReadBackToTheSameDouble) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{960, "960"}, {-500, "-500"}, {0.1, "0.1"}, {0.1 + 0.2, "0.30000000000000004"}, {-0.0, "-0.0"},
+               {1e300, "1e+300"}, {12.5, "12.5"}};
+  for (const Case& c : cases) {
+    std::string text = Number(c.value).dump();
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(nlohmann::json::parse(text).get<double>(), c.value) << text;
+  }
+}
+
+}  // namespace
+}  // namespace hostsim
