@@ -46,10 +46,7 @@ bool AllFinite(const Vec4& v) {
 
 class HoopspreadSession : public testing::Test {
  protected:
-  void SetUp() override {
-    host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);  // the floating dialog
-    host.SetComposition(1920, 1080, {0, 1});
-  }
+  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
 
   void TearDown() override {
     host.RunDeath();
@@ -70,7 +67,9 @@ class HoopspreadSession : public testing::Test {
     return added;
   }
 
-  void Open() {
+  // The floating dialog, or the host's panel when it offers panels.
+  void Open(bool panel = false) {
+    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
     std::string error;
     ASSERT_TRUE(host.Load(BesideTest("Hoopspread.dll"), &error)) << error;
     ASSERT_EQ(host.RunEntry(), kHostNoError);
@@ -81,6 +80,16 @@ class HoopspreadSession : public testing::Test {
   }
 
   void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
+
+  // Scale Layers To Fit with a cylinder 100 across and 100 high, the first layer flat at
+  // its centre.
+  void FitIntoASmallCylinder() {
+    for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
+    ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
+    ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
+    ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+    ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  }
 
   Vec4 Position(LayerHandle layer) { return host.Stream(layer, kStreamPosition).value; }
   Vec4 Orientation(LayerHandle layer) { return host.Stream(layer, kStreamOrientation).value; }
@@ -142,6 +151,18 @@ TEST_F(HoopspreadSession, TwelveLayersWithTheDefaults) {
   ASSERT_EQ(host.UndoGroups().size(), 1u);
   EXPECT_EQ(host.UndoGroups()[0].name, "Hoopspread");
   EXPECT_TRUE(host.UndoGroups()[0].ended);
+}
+
+TEST_F(HoopspreadSession, InAPanelTheDialogBuildsAndArranges) {
+  const std::vector<LayerHandle> layers = AddLayers(2);
+  Open(true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.Item(kItemRotateXY).kind, ItemKind::kRadioButton);
+  ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
+  Apply();
+  const Vec4 second = Position(layers[1]);
+  EXPECT_NEAR(second[0], 360 * std::cos(50 * kDegrees), 1e-9);
+  EXPECT_NEAR(second[1], -50, 1e-9);
 }
 
 TEST_F(HoopspreadSession, DistributeRandomlyDisablesTheStepsAndKeepsTheStartingValue) {
@@ -212,11 +233,7 @@ TEST_F(HoopspreadSession, RotateXZLaysLayersFlatTurnedByTheirAzimuth) {
 TEST_F(HoopspreadSession, ScaleLayersToFitDoesNotCompound) {
   const LayerHandle layer = AddLayers(1)[0];
   Open();
-  for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
-  ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
-  ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
-  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
-  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  FitIntoASmallCylinder();
   for (int run = 0; run < 3; ++run) {
     Apply();
     EXPECT_EQ(Scale(layer), (Vec4{50, 50, 100, 0})) << run;
@@ -230,11 +247,7 @@ TEST_F(HoopspreadSession, ScaleLayersToFitDoesNotCompound) {
 TEST_F(HoopspreadSession, ScaleLayerToRunsAfterTheFit) {
   const LayerHandle layer = AddLayers(1)[0];
   Open();
-  for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
-  ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
-  ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
-  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
-  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  FitIntoASmallCylinder();
   ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
   ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "50"));
   Apply();
