@@ -8,8 +8,6 @@ function(add_deliverable target)
   target_include_directories(${target} PRIVATE ${D_INCLUDE_DIRS} ${PROJECT_SOURCE_DIR}/tools)
   # The entry lives in the core archive; nothing in the DLL refers to it, so ask for it.
   target_link_options(${target} PRIVATE -Wl,--undefined=PluginEntry)
+  # The core brings the toolkit after it on the link line.
   target_link_libraries(${target} PRIVATE core)
-  if(TARGET toolkit)
-    target_link_libraries(${target} PRIVATE toolkit)
-  endif()
 endfunction()

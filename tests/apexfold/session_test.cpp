@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "apexfold/item_ids.h"
+#include "apexfold/pyramid_layout.h"
 #include "assistant_dlg.h"
 #include "host.h"
 #include "hostapi.h"
+#include "random.h"
 
 namespace {
 
@@ -99,6 +103,12 @@ class ApexfoldSession : public testing::Test {
   Vec4 Value(LayerHandle layer, int32_t stream) { return host.Stream(layer, stream).value; }
 
   bool Enabled(int32_t id) { return host.Item(id).enabled; }
+
+  void TypeStartingValue(const char* x, const char* y, const char* z) {
+    ASSERT_TRUE(host.Type(kItemStartX, x));
+    ASSERT_TRUE(host.Type(kItemStartY, y));
+    ASSERT_TRUE(host.Type(kItemStartZ, z));
+  }
 
   struct Steps {
     double min, max, increment;
@@ -256,9 +266,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
   const std::vector<LayerHandle> layers = AddAvs(2);
   Open();
   SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   Apply();
   ExpectNear(Value(layers[0], kStreamPosition), {970, 560, 30, 0}, 1e-9, "with the comp centre");
   ExpectNear(Value(layers[1], kStreamPosition), {1030, 560, 30, 0}, 1e-9, "with the comp centre");
@@ -271,9 +279,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
 TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {
   const std::vector<LayerHandle> layers = AddAvs(40);
   OpenWithoutCompCenter();
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));  // the Starting Value edits turn grey
   Apply();
   for (LayerHandle layer : layers) {
@@ -283,6 +289,41 @@ TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue
     EXPECT_LE(y, 500);
     EXPECT_LE(std::fabs(x), (500 - y) / 2 + 1e-9);
     EXPECT_LE(std::fabs(z), (500 - y) / 2 + 1e-9);
+  }
+}
+
+TEST_F(ApexfoldSession, RandomPlacementAndTurnsFollowTheApplySeed) {
+  const std::vector<LayerHandle> layers = AddAvs(5);
+  OpenWithoutCompCenter();
+  ASSERT_TRUE(host.Type(kItemBoxX, "800"));
+  ASSERT_TRUE(host.Type(kItemBoxY, "600"));
+  ASSERT_TRUE(host.Type(kItemBoxZ, "400"));
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  ASSERT_TRUE(host.SetChecked(kItemOrientationRandom, true));
+  // The Apply seeds the generator with the clock: retry until one falls within a second.
+  time_t before = 0, after = 1;
+  for (int attempt = 0; attempt < 5 && before != after; ++attempt) {
+    before = std::time(nullptr);
+    Apply();
+    after = std::time(nullptr);
+  }
+  ASSERT_EQ(before, after);
+  // All of the placement's draws first, then the turns'.
+  std::list<LayerRecord> expected(layers.size());
+  SeedRandom(static_cast<int32_t>(before));
+  apexfold::DistributeRandomly(expected, {800, 600, 400});
+  apexfold::OrientLayers(expected, apexfold::LayerOrientation::kRandom, {});
+  auto record = expected.begin();
+  for (LayerHandle layer : layers) {
+    const Vec4 p = Value(layer, kStreamPosition);
+    const Vec4 o = Value(layer, kStreamOrientation);
+    EXPECT_EQ(p[0], record->position.x);
+    EXPECT_EQ(p[1], record->position.y);
+    EXPECT_EQ(p[2], record->position.z);
+    EXPECT_EQ(o[0], record->orientation.x);
+    EXPECT_EQ(o[1], record->orientation.y);
+    EXPECT_EQ(o[2], record->orientation.z);
+    ++record;
   }
 }
 

@@ -61,7 +61,7 @@ class CoreSession : public testing::Test {
   void Start(bool panels = false) {
     if (!panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
     std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("core_test_tool.dll"), &error)) << error;
+    ASSERT_TRUE(host.Load(BesideTest(plugin), &error)) << error;
     ASSERT_EQ(host.RunEntry(), kHostNoError);
   }
 
@@ -73,11 +73,22 @@ class CoreSession : public testing::Test {
     host.RunIdle();
   }
 
+  // Makes the call of that operation after the next `skip` ones fail with code (faults
+  // count every call of the session).
+  void FailNext(const char* suite, int32_t version, int32_t place, int32_t skip = 0, HostError code = 9) {
+    int32_t made = 0;
+    for (const hostsim::Call& call : host.Calls()) {
+      if (call.suite == suite && call.version == version && call.place == place) ++made;
+    }
+    host.AddFault({suite, version, place, made + 1 + skip, code, false});
+  }
+
   Vec4 Value(LayerHandle layer, int32_t streamId) const { return host.Stream(layer, streamId).value; }
   Vec4 Position(LayerHandle layer) const { return Value(layer, kStreamPosition); }
   bool Enabled(int32_t id) const { return host.Item(id).enabled; }
 
   hostsim::Host host;
+  const char* plugin = "core_test_tool.dll";
 };
 
 }  // namespace core_test

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,25 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-void ExpectNear(const Vector3D& actual, const Vector3D& expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-9) << what;
+struct Case {
+  const char* what;
+  Vector3D in;
+  Vector3D expected;
+};
+
+void ExpectEach(Vector3D (*f)(const Vector3D&), std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    const Vector3D actual = f(c.in);
+    EXPECT_NEAR(actual.x, c.expected.x, 1e-9) << c.what;
+    EXPECT_NEAR(actual.y, c.expected.y, 1e-9) << c.what;
+    EXPECT_NEAR(actual.z, c.expected.z, 1e-9) << c.what;
+  }
 }
 
 }  // namespace
 
 TEST(ToSpherical, RadiusAzimuthFromZTowardsXInclinationFromY) {
-  struct Case {
-    const char* what;
-    Vector3D v;
-    Vector3D expected;
-  } cases[] = {
+  ExpectEach(ToSpherical, {
       {"+z", {0, 0, 2}, {2, 0, kPi / 2}},
       {"+x", {1, 0, 0}, {1, kPi / 2, kPi / 2}},
       {"-x wraps past pi", {-1, 0, 0}, {1, 3 * kPi / 2, kPi / 2}},
@@ -29,24 +35,18 @@ TEST(ToSpherical, RadiusAzimuthFromZTowardsXInclinationFromY) {
       {"-y", {0, -1, 0}, {1, 0, kPi}},
       {"zero", {0, 0, 0}, {0, 0, 0}},
       {"below the zero length", {1e-13, 0, 0}, {0, 0, 0}},
-  };
-  for (const Case& c : cases) ExpectNear(ToSpherical(c.v), c.expected, c.what);
+  });
 }
 
 TEST(DirectionToAngles, AxisDirections) {
-  struct Case {
-    const char* what;
-    Vector3D d;
-    Vector3D expected;
-  } cases[] = {
+  ExpectEach(DirectionToAngles, {
       {"+z needs no turn", {0, 0, 1}, {0, 0, 0}},
       {"+x", {1, 0, 0}, {0, -90, 0}},
       {"-x", {-1, 0, 0}, {0, 90, 0}},
       {"+y", {0, 1, 0}, {-90, 0, 0}},
       {"-y", {0, -1, 0}, {90, 0, 0}},
       {"zero", {0, 0, 0}, {0, 0, 0}},
-  };
-  for (const Case& c : cases) ExpectNear(DirectionToAngles(c.d), c.expected, c.what);
+  });
 }
 
 TEST(DirectionToAngles, UpwardDirectionsTurnXNegative) {

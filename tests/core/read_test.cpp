@@ -42,6 +42,17 @@ TEST_F(ReadTest, TextLayersTakeTheLargestLayerOrTheCompositionSize) {
   EXPECT_EQ(ReadSize(text), std::make_pair(1920.0, 1080.0)) << "no selected layer with a source";
 }
 
+TEST_F(ReadTest, LargestAreaIsComparedWithoutOverflow) {
+  const LayerHandle small = host.AddLayer(Av("Small", 100, 100));
+  const LayerHandle huge = host.AddLayer(Av("Huge", 50000, 50000));  // 2.5e9 pixels
+  const LayerHandle text = host.AddLayer(OfType("Text", LayerType::kText));
+  OpenUncentred();
+  host.Click(kItemApply);
+  EXPECT_EQ(ReadSize(text), std::make_pair(50000.0, 50000.0));
+  EXPECT_EQ(ReadSize(small), std::make_pair(100.0, 100.0));
+  EXPECT_EQ(ReadSize(huge), std::make_pair(50000.0, 50000.0));
+}
+
 TEST_F(ReadTest, ScaledSizesAreCutTowardZero) {
   struct Case {
     int32_t width;

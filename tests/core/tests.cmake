@@ -6,13 +6,27 @@ add_wine_test(core_direction_angles_test ${CMAKE_CURRENT_LIST_DIR}/direction_ang
 add_deliverable(core_test_tool
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_tool/test_tool.cpp
   INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/test_tool)
+# The same tool with a fixed clock, for shuffles of a known seed.
+add_deliverable(core_fixed_clock_tool
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_tool/test_tool.cpp ${CMAKE_CURRENT_LIST_DIR}/test_tool/fixed_clock.cpp
+  INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/test_tool)
 
 if(TARGET hostsim_lib)
   add_wine_test(core_session_test
     ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/read_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/apply_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/write_back_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/scale_snapshot_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp
     LIBS hostsim_lib core user32 gdi32)
   target_include_directories(core_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
-  add_dependencies(core_session_test core_test_tool)
+  add_dependencies(core_session_test core_test_tool core_fixed_clock_tool)
+endif()
+
+if(TARGET hostsim_runner_lib)
+  add_wine_test(core_scene_session_test ${CMAKE_CURRENT_LIST_DIR}/scene_session_test.cpp
+                LIBS hostsim_runner_lib core)
+  add_dependencies(core_scene_session_test core_test_tool)
 endif()

@@ -12,18 +12,6 @@
 #include "rondaxis/layout_steps.h"
 #include "rondaxis/occupied_region.h"
 
-namespace {
-
-LayoutSettings Box(float x, float y, float z) {
-  LayoutSettings s;
-  s.boxX = x;
-  s.boxY = y;
-  s.boxZ = z;
-  return s;
-}
-
-}  // namespace
-
 TEST(CylinderGeometry, PointOnSurfaceFollowsTheEllipseOrTheGivenCircle) {
   const LayoutSettings s = Box(1000, 100, 400);
   EXPECT_TRUE(VectorNear(PointOnSurface(s, kPi / 2, 7, 0), {500, 7, 0}, 1e-9));

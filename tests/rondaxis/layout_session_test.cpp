@@ -167,3 +167,31 @@ TEST_F(RondaxisLayoutSession, ApplyingTwiceGivesTheSameRandomLayout) {
   for (size_t k = 0; k < layers.size(); ++k) EXPECT_EQ(Value(layers[k], kStreamPosition), first[k]) << k;
   EXPECT_NE(first[1], first[2]);
 }
+
+TEST_F(RondaxisLayoutSession, CopiesAreMadeOnlyForRecordsThatFindAPlace) {
+  AddLayers(2);
+  Open(true);
+  Check(kItemEquatorOnly);
+  Type(kItemLongitudeMin, "100");
+  Type(kItemLongitudeMax, "100");
+  Check(kRepeatLayers);
+  Type(kRepeatCount, "3");
+  Apply();
+  // Four places round the equator: the two layers and one copy of each.
+  ASSERT_EQ(host.Layers().size(), 4u);
+  for (LayerHandle layer : host.Layers()) {
+    EXPECT_NEAR(Value(layer, kStreamPosition)[1], 540, 1e-9) << host.Layer(layer).name;
+  }
+}
+
+TEST_F(RondaxisLayoutSession, AWalkThatCannotMoveOnEnds) {
+  const std::vector<LayerHandle> layers = AddTurnedLayers(3);
+  Open(true);
+  Type(kItemLongitudeMin, "0");
+  Type(kItemLongitudeMax, "0");
+  Check(kItemDontIntersect);
+  Apply();
+  ExpectOnCircle(layers[0], 500, 0, -50);
+  ExpectUnmoved(layers[1]);
+  ExpectUnmoved(layers[2]);
+}

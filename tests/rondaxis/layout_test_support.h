@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "layer_record.h"
+#include "rondaxis/layout_settings.h"
 #include "vector3d.h"
 
 inline double Degrees(double radians) { return radians * 180 / 3.141592653589793; }
@@ -43,4 +44,13 @@ inline std::list<LayerRecord> Records(int count, int32_t width, int32_t height) 
     records.back().layerIndex = i + 1;
   }
   return records;
+}
+
+// The default settings with another Bounding Box.
+inline LayoutSettings Box(float x, float y, float z) {
+  LayoutSettings s;
+  s.boxX = x;
+  s.boxY = y;
+  s.boxZ = z;
+  return s;
 }

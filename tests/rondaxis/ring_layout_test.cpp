@@ -25,12 +25,9 @@ std::vector<Vector3D> Centres(const std::list<LayerRecord>& layers) {
 }
 
 LayoutSettings RingSettings(float x, float y, float z) {
-  LayoutSettings s;
+  LayoutSettings s = Box(x, y, z);
   s.equatorOnly = true;
   s.createRing = true;
-  s.boxX = x;
-  s.boxY = y;
-  s.boxZ = z;
   return s;
 }
 

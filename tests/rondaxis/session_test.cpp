@@ -33,7 +33,16 @@ TEST_F(RondaxisSession, RegistersThePanelUnderItsMatchName) {
   EXPECT_TRUE(registered);
   EXPECT_TRUE(host.PanelOpen());
   EXPECT_EQ(host.PanelTitle(), "Rondaxis");
-  EXPECT_EQ(host.Item(kItemWholeCylinder).kind, hostsim::ItemKind::kRadioButton);
+  Check(kItemEquatorOnly);
+  // A panel built again starts from the defaults.
+  ASSERT_TRUE(host.TogglePanel());
+  EXPECT_FALSE(host.PanelOpen());
+  ASSERT_TRUE(host.TogglePanel());
+  host.RunIdle();
+  EXPECT_EQ(host.Items().size(), 63u);
+  EXPECT_TRUE(host.Item(kItemWholeCylinder).checked);
+  EXPECT_FALSE(host.Item(kItemEquatorOnly).checked);
+  EXPECT_EQ(host.PanelTitle(), "Rondaxis");
 }
 
 TEST_F(RondaxisSession, DefaultsPlaceThreeLayersRoundTheFrontOfTheCylinder) {
