@@ -1,0 +1,279 @@
+// Hoopspread.dll in the simulated host: the dialog as a user sees it, and Apply end to end.
+#include <windows.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host.h"
+#include "apexfold/item_ids.h"
+#include "assistant_dlg.h"
+#include "hoopspread/item_ids.h"
+#include "hostapi.h"
+
+namespace {
+
+using hostsim::Host;
+using hostsim::ItemKind;
+using hostsim::LayerSpec;
+using hostsim::Vec4;
+
+constexpr double kDegrees = 0.017453292519943295;
+constexpr double kCentreX = 960;  // of the 1920 x 1080 composition
+constexpr double kCentreY = 540;
+
+std::string BesideTest(const char* file) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path);
+  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
+}
+
+std::string Describe(const std::vector<hostsim::Violation>& violations) {
+  std::string text;
+  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
+  return text;
+}
+
+bool AllFinite(const Vec4& v) {
+  for (double c : v) {
+    if (!std::isfinite(c)) return false;
+  }
+  return true;
+}
+
+class HoopspreadSession : public testing::Test {
+ protected:
+  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
+
+  void TearDown() override {
+    host.RunDeath();
+    host.Unload();
+    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
+  }
+
+  std::vector<LayerHandle> AddLayers(int count, int32_t width = 200, int32_t height = 100) {
+    std::vector<LayerHandle> added;
+    for (int i = 0; i < count; ++i) {
+      LayerSpec spec;
+      spec.name = "L" + std::to_string(i);
+      spec.sourceWidth = width;
+      spec.sourceHeight = height;
+      spec.orientation = {1, 2, 3, 0};
+      added.push_back(host.AddLayer(spec));
+    }
+    return added;
+  }
+
+  // The floating dialog, or the host's panel when it offers panels.
+  void Open(bool panel = false) {
+    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+    std::string error;
+    ASSERT_TRUE(host.Load(BesideTest("Hoopspread.dll"), &error)) << error;
+    ASSERT_EQ(host.RunEntry(), kHostNoError);
+    bool picked = false;
+    host.PickCommand(&picked);
+    ASSERT_TRUE(picked);
+    host.RunIdle();
+  }
+
+  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
+
+  // Scale Layers To Fit with a cylinder 100 across and 100 high, the first layer flat at
+  // its centre.
+  void FitIntoASmallCylinder() {
+    for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
+    ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
+    ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
+    ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+    ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  }
+
+  Vec4 Position(LayerHandle layer) { return host.Stream(layer, kStreamPosition).value; }
+  Vec4 Orientation(LayerHandle layer) { return host.Stream(layer, kStreamOrientation).value; }
+  Vec4 Scale(LayerHandle layer) { return host.Stream(layer, kStreamScale).value; }
+
+  Host host;
+};
+
+TEST_F(HoopspreadSession, DialogShowsTheToolAndItsDefaults) {
+  AddLayers(1);
+  Open();
+  ASSERT_TRUE(host.Menu());
+  EXPECT_EQ(host.Menu()->text, "Hoopspread");
+  char title[64] = {};
+  GetWindowTextA(host.DialogWindow(), title, sizeof title);
+  EXPECT_STREQ(title, "Hoopspread");
+  EXPECT_EQ(host.Item(kItemVersionLabel).text, "Hoopspread v1.4.1          ");
+
+  struct Row {
+    int32_t id;
+    ItemKind kind;
+    const char* text;
+    bool enabled, checked;
+  } rows[] = {
+      {kItemApply, ItemKind::kPushButton, "Apply", true, false},
+      {kItemBoxX, ItemKind::kTextEdit, "1000", true, false},
+      {kItemFromCenterLabel, ItemKind::kTextStatic, "From Center", true, false},
+      {kItemDistanceMin, ItemKind::kTextEdit, "360", true, false},
+      {kItemDistanceFrame, ItemKind::kFrame, "Distance", true, false},
+      {kItemOrientationNone, ItemKind::kRadioButton, "None", true, true},
+      {kItemRotateXZ, ItemKind::kRadioButton, "Rotate XZ", true, false},
+      {kItemCameraPopup, ItemKind::kPopupList, "", false, false},  // only with Towards Camera
+      {kItemScaleLayerToSize, ItemKind::kTextEdit, "100", false, false},
+      {kItemUseCompCenter, ItemKind::kCheckBox, "Use Comp Center", true, true},
+      {kItemCropText, ItemKind::kCheckBox, "Crop Text Layers To Size Of Other 3D Layers", true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    const hostsim::ItemInfo item = host.Item(row.id);
+    EXPECT_EQ(item.kind, row.kind);
+    EXPECT_EQ(item.text, row.text);
+    EXPECT_EQ(item.enabled, row.enabled);
+    EXPECT_EQ(item.checked, row.checked);
+  }
+}
+
+TEST_F(HoopspreadSession, TwelveLayersWithTheDefaults) {
+  const std::vector<LayerHandle> layers = AddLayers(12);
+  Open();
+  Apply();
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    const Vec4 p = Position(layers[k]);
+    EXPECT_NEAR(p[0], kCentreX + 360 * std::cos(50 * k * kDegrees), 1e-9);
+    EXPECT_NEAR(p[1], kCentreY - std::fmin(50.0 * k, 500), 1e-9);
+    EXPECT_NEAR(p[2], -360 * std::sin(50 * k * kDegrees), 1e-9);
+    EXPECT_EQ(Orientation(layers[k]), (Vec4{1, 2, 3, 0}));  // "None" writes no orientation
+  }
+  ASSERT_EQ(host.UndoGroups().size(), 1u);
+  EXPECT_EQ(host.UndoGroups()[0].name, "Hoopspread");
+  EXPECT_TRUE(host.UndoGroups()[0].ended);
+}
+
+TEST_F(HoopspreadSession, InAPanelTheDialogBuildsAndArranges) {
+  const std::vector<LayerHandle> layers = AddLayers(2);
+  Open(true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.Item(kItemRotateXY).kind, ItemKind::kRadioButton);
+  ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
+  Apply();
+  const Vec4 second = Position(layers[1]);
+  EXPECT_NEAR(second[0], 360 * std::cos(50 * kDegrees), 1e-9);
+  EXPECT_NEAR(second[1], -50, 1e-9);
+}
+
+TEST_F(HoopspreadSession, DistributeRandomlyDisablesTheStepsAndKeepsTheStartingValue) {
+  const std::vector<LayerHandle> layers = AddLayers(30);
+  Open();
+  ASSERT_TRUE(host.Type(kItemStartX, "10"));
+  ASSERT_TRUE(host.Type(kItemStartY, "20"));
+  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  ASSERT_TRUE(host.Type(kItemBoxZ, "500"));
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  std::vector<int32_t> disabled = {kItemStartX, kItemStartY, kItemStartZ, kItemStartXLabel, kItemStartYLabel,
+                                   kItemStartZLabel};
+  for (int32_t id = kItemXMin; id <= kItemFromCenterLabel; ++id) disabled.push_back(id);
+  for (int32_t id : disabled) EXPECT_FALSE(host.Item(id).enabled) << id;
+  EXPECT_TRUE(host.Item(kItemBoxX).enabled);
+
+  Apply();
+  for (LayerHandle layer : layers) {
+    const Vec4 p = Position(layer);
+    const double x = p[0] - kCentreX - 10;
+    const double height = -(p[1] - kCentreY - 20);
+    const double depth = -(p[2] - 30);
+    EXPECT_LE(x * x / (500.0 * 500) + depth * depth / (250.0 * 250), 1 + 1e-12);
+    EXPECT_LE(std::fabs(height), 500);
+  }
+
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, false));
+  for (int32_t id : disabled) EXPECT_TRUE(host.Item(id).enabled) << id;
+}
+
+TEST_F(HoopspreadSession, EveryOrientationRadioReEvaluatesTheCameraPopup) {
+  AddLayers(1);
+  LayerSpec camera;
+  camera.name = "Camera";
+  camera.type = hostsim::LayerType::kCamera;
+  camera.selected = false;
+  host.AddLayer(camera);
+  Open();
+  for (int32_t other : {kItemRotateYZOutward, kItemRotateXZ, kItemPlaneYZ, kItemOrientationRandom}) {
+    SCOPED_TRACE(other);
+    ASSERT_TRUE(host.SetChecked(kItemTowardsCamera, true));
+    EXPECT_TRUE(host.Item(kItemCameraPopup).enabled);
+    ASSERT_TRUE(host.SetChecked(other, true));
+    EXPECT_FALSE(host.Item(kItemTowardsCamera).checked);
+    EXPECT_FALSE(host.Item(kItemCameraPopup).enabled);
+  }
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
+  EXPECT_TRUE(host.Item(kItemScaleLayerToSize).enabled);
+}
+
+TEST_F(HoopspreadSession, RotateXZLaysLayersFlatTurnedByTheirAzimuth) {
+  const std::vector<LayerHandle> layers = AddLayers(2);
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemRotateXZ, true));
+  Apply();
+  // At 0 degrees round the axis the azimuth from +depth is 270, at 50 degrees it is 320.
+  const double expected[] = {270, 320};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const Vec4 o = Orientation(layers[k]);
+    EXPECT_NEAR(o[0], -90, 1e-9);
+    EXPECT_NEAR(o[1], 0, 1e-9);
+    EXPECT_NEAR(o[2], expected[k], 1e-9);
+  }
+}
+
+// A 200 x 100 layer at the centre of a cylinder 100 across and 100 high: halved.
+TEST_F(HoopspreadSession, ScaleLayersToFitDoesNotCompound) {
+  const LayerHandle layer = AddLayers(1)[0];
+  Open();
+  FitIntoASmallCylinder();
+  for (int run = 0; run < 3; ++run) {
+    Apply();
+    EXPECT_EQ(Scale(layer), (Vec4{50, 50, 100, 0})) << run;
+  }
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, false));
+  Apply();
+  EXPECT_EQ(Scale(layer), (Vec4{100, 100, 100, 0}));
+}
+
+// The fit runs first; Scale Layer to then brings the fitted 100 x 50 to 50 x 50.
+TEST_F(HoopspreadSession, ScaleLayerToRunsAfterTheFit) {
+  const LayerHandle layer = AddLayers(1)[0];
+  Open();
+  FitIntoASmallCylinder();
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
+  ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "50"));
+  Apply();
+  EXPECT_EQ(Scale(layer), (Vec4{25, 50, 100, 0}));
+}
+
+// "Scale Layer to" accepts 0. The layers then have no size, and neither a later fit nor a
+// later Scale Layer to may divide by it: every value written stays a number.
+TEST_F(HoopspreadSession, ScaleLayerToZeroLeavesLaterAppliesFinite) {
+  const std::vector<LayerHandle> layers = AddLayers(3);
+  Open();
+  ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
+  ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "0"));
+  Apply();
+  for (LayerHandle layer : layers) EXPECT_EQ(Scale(layer), (Vec4{0, 0, 100, 0}));
+
+  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "100"));
+  ASSERT_TRUE(host.SetChecked(kItemRotateYZOutward, true));
+  Apply();
+  Apply();
+  for (LayerHandle layer : layers) {
+    EXPECT_TRUE(AllFinite(Scale(layer)));
+    EXPECT_TRUE(AllFinite(Position(layer)));
+    EXPECT_TRUE(AllFinite(Orientation(layer)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "corner_fit.h"
+
+#include <cmath>
+
+#include "segment_cylinder.h"
+
+namespace hoopspread {
+
+namespace {
+
+double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
+
+}  // namespace
+
+double CornerFitFactor(const Vector3D& centre, const Vector3D& corner, const Vector3D& size) {
+  Vector3D hits[4];
+  if (IntersectSegmentCylinder(centre, corner, size, hits) != 1) return 1;
+  const double length = Length(corner - centre);
+  if (!(length > kLengthEpsilon)) return 0;
+  double inside = Length(hits[0] - centre);
+  if (!(inside > kLengthEpsilon)) inside = 0;
+  return inside / length;
+}
+
+}  // namespace hoopspread

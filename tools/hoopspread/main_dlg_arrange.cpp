@@ -1,0 +1,84 @@
+// Hoopspread's arrange slot: reads the dialog and runs the layout over the records.
+#include "cylinder_fit.h"
+#include "main_dlg.h"
+#include "time_seed.h"
+
+using hoopspread::LayerOrientation;
+
+int32_t MainDlg::Arrange() {
+  if (layers.empty()) return 0;
+  ExpandRepeats();
+  if (IsItemChecked(kItemDistributeRandomly)) {
+    DistributeRandomly();
+  } else {
+    DistributeStepped();
+  }
+  OrientLayers();
+  if (IsItemChecked(kItemScaleToFit)) ScaleLayersToFit();
+  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(kItemScaleLayerToSize));
+  return 0;
+}
+
+hoopspread::CylinderSteps MainDlg::ReadSteps() const {
+  hoopspread::CylinderSteps steps;
+  steps.angleMin = ItemFloat(kItemAngleMin);
+  steps.angleMax = ItemFloat(kItemAngleMax);
+  steps.angleIncrement = ItemFloat(kItemAngleIncrement);
+  steps.heightMin = ItemFloat(kItemHeightMin);
+  steps.heightMax = ItemFloat(kItemHeightMax);
+  steps.heightIncrement = ItemFloat(kItemHeightIncrement);
+  steps.distanceMin = ItemFloat(kItemDistanceMin);
+  steps.distanceMax = ItemFloat(kItemDistanceMax);
+  steps.distanceIncrement = ItemFloat(kItemDistanceIncrement);
+  return steps;
+}
+
+void MainDlg::DistributeStepped() {
+  Vector3D size;
+  GetBoxSize(size);
+  hoopspread::PlaceStepped(layers, size, ReadSteps());
+}
+
+void MainDlg::DistributeRandomly() {
+  Vector3D size;
+  GetBoxSize(size);
+  // Reseeded with the time: two placements within one second agree.
+  hoopspread::PlaceRandomly(layers, size, CurrentTimeSeed());
+}
+
+LayerOrientation MainDlg::ChosenOrientation() const {
+  if (IsItemChecked(kItemOrientationNone)) return LayerOrientation::kKeep;
+  // The first checked button in this order decides.
+  static const struct {
+    int32_t id;
+    LayerOrientation mode;
+  } kModes[] = {
+      {kItemPlaneXY, LayerOrientation::kPlaneXY},
+      {kItemPlaneXZ, LayerOrientation::kPlaneXZ},
+      {kItemPlaneYZ, LayerOrientation::kPlaneYZ},
+      {kItemTowardsCamera, LayerOrientation::kTowardsCamera},
+      {kItemOrientationRandom, LayerOrientation::kRandom},
+      {kItemRotateYZOutward, LayerOrientation::kOutward},
+      {kItemRotateYZInward, LayerOrientation::kInward},
+      {kItemRotateXY, LayerOrientation::kTangent},
+      {kItemRotateXZ, LayerOrientation::kAzimuth},
+  };
+  for (const auto& m : kModes) {
+    if (IsItemChecked(m.id)) return m.mode;
+  }
+  return LayerOrientation::kKeep;
+}
+
+void MainDlg::OrientLayers() {
+  const LayerOrientation mode = ChosenOrientation();
+  if (mode == LayerOrientation::kKeep) return;
+  Vector3D size;
+  GetBoxSize(size);
+  hoopspread::OrientLayers(layers, mode, size, cameraFacingOrientation);
+}
+
+void MainDlg::ScaleLayersToFit() {
+  Vector3D size;
+  GetBoxSize(size);
+  hoopspread::ScaleLayersToFit(layers, size);
+}
