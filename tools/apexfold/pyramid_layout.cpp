@@ -144,7 +144,7 @@ double DiagonalFitFactor(const Pyramid& pyramid, const Vector3D& p1, const Vecto
     double over = 0;
     if (IntersectLinePlane(centre, direction, polygon[0], normal, hit)) {
       const Vector3D toHit = hit - centre;
-      double d = std::sqrt(Dot(toHit, toHit));
+      double d = Length(toHit);
       if (d <= kLengthEpsilon) d = 0;
       if (d < e) over = e - d;
     }
