@@ -1,17 +1,8 @@
 #include "main_dlg.h"
 
-#include <cstdio>
-
 #include "adm.h"
 #include "dialog_items.h"
 #include "tool_binding.h"
-
-namespace {
-
-constexpr char kToolVersion[] = "1.4.1";
-constexpr ADMFontStyle kBoldFont = 6;
-
-}  // namespace
 
 int32_t MainDlg::Init() {
   int32_t result = kHostErrGeneric;
@@ -56,11 +47,7 @@ void MainDlg::CreateItems() {
         break;
     }
   }
-  char version[64];
-  std::snprintf(version, sizeof(version), "%s v%s          ", GetToolName().c_str(), kToolVersion);
-  ADMItemObject* label = nullptr;
-  CreateLabel(&label, hoopspread::kVersionLabelPoint, version, kItemVersionLabel);
-  ADMItemSetFont(label, kBoldFont);
+  CreateVersionLabel(hoopspread::kVersionLabelPoint);
   CenterOnScreen();
   ADMDialogShow(dialog, 0);
 }

@@ -1,7 +1,5 @@
 // The Rondaxis dialog's items, created in this order: radio buttons made one after another
 // form one group.
-#include <cstdio>
-
 #include "adm.h"
 #include "main_dlg.h"
 
@@ -20,7 +18,6 @@ struct ItemSpec {
 };
 
 constexpr float kMillions = 10000000.0f;
-constexpr ADMFontStyle kVersionFont = 6;
 
 const ItemSpec kItems[] = {
     {Kind::kLabel, kItemBoxLabel, "Bounding Box", {40, 18, 0, 0}, 0, 0, 0},
@@ -139,11 +136,6 @@ bool MainDlg::BuildItems() {
     }
     complete = complete && item != nullptr;
   }
-  char version[64];
-  std::snprintf(version, sizeof version, "%s v%s          ", GetToolName().c_str(), "1.4.1");
-  ADMItemObject* label = nullptr;
-  CreateLabel(&label, {8, 569}, version, kItemVersionLabel);
-  // The label keeps the size it measured in the default font.
-  ADMItemSetFont(ADMDialogGetItem(dialog, kItemVersionLabel), kVersionFont);
-  return complete && label != nullptr;
+  const bool labelled = CreateVersionLabel({8, 569}) != nullptr;
+  return complete && labelled;
 }
