@@ -53,7 +53,7 @@ class MainDlg : public AssistantDlg {
   void ScaleLayersTo(float target);
 
  private:
-  void CreateItems();
+  void BuildItems();
   hoopspread::CylinderSteps ReadSteps() const;
   hoopspread::LayerOrientation ChosenOrientation() const;
 };
