@@ -9,10 +9,8 @@ add_wine_test(rondaxis_layout_test
 add_wine_test(rondaxis_session_test
   ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_session_test.cpp
-  LIBS hostsim_lib user32)
+  LIBS hostsim_lib core user32 PLUGINS Rondaxis)
 target_include_directories(rondaxis_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tools)
-target_compile_definitions(rondaxis_session_test PRIVATE RONDAXIS_DLL="$<TARGET_FILE:Rondaxis>")
-add_dependencies(rondaxis_session_test Rondaxis)
 
 # The resources of every deliverable this build makes.
 set(deliverable_entries "")
