@@ -139,7 +139,7 @@ double DiagonalFitFactor(const Pyramid& pyramid, const Vector3D& p1, const Vecto
   double worst = 0;
   for (const PyramidFace& face : kFitFaces) {
     Vector3D polygon[4];
-    for (int32_t i = 0; i < face.count; ++i) polygon[i] = pyramid.vertices[face.vertex[i]];
+    pyramid.FaceVertices(face, polygon);
     const Vector3D normal = PolygonNormal(polygon, face.count);
     Vector3D hit;
     double over = 0;

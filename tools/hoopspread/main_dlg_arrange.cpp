@@ -56,11 +56,9 @@ LayerOrientation MainDlg::ChosenOrientation() const {
 }
 
 void MainDlg::OrientLayers() {
-  const LayerOrientation mode = ChosenOrientation();
-  if (mode == LayerOrientation::kKeep) return;
   Vector3D size;
   GetBoxSize(size);
-  hoopspread::OrientLayers(layers, mode, size, cameraFacingOrientation);
+  hoopspread::OrientLayers(layers, ChosenOrientation(), size, cameraFacingOrientation);
 }
 
 void MainDlg::ScaleLayersToFit() {
