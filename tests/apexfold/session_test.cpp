@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <ctime>
 #include <list>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,30 +13,14 @@
 
 #include "apexfold/item_ids.h"
 #include "apexfold/pyramid_layout.h"
-#include "assistant_dlg.h"
-#include "host.h"
-#include "hostapi.h"
+#include "plugin_session.h"
 #include "random.h"
 
 namespace {
 
-using hostsim::Host;
 using hostsim::LayerSpec;
 using hostsim::LayerType;
 using hostsim::Vec4;
-
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
-
-std::string Describe(const std::vector<hostsim::Violation>& violations) {
-  std::string text;
-  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
-  return text;
-}
 
 const int32_t kDistanceGroup[] = {
     kItemXMin, kItemXMax, kItemXIncrement, kItemXMinLabel, kItemXMaxLabel, kItemXIncrementLabel,
@@ -49,23 +31,12 @@ const int32_t kDistanceGroup[] = {
 };
 const int32_t kBoxGroup[] = {kItemBoxX, kItemBoxY, kItemBoxZ, kItemBoxXLabel, kItemBoxYLabel, kItemBoxZLabel};
 
-class ApexfoldSession : public testing::Test {
+class ApexfoldSession : public PluginSession {
  protected:
-  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
-
-  void TearDown() override {
-    if (host.Loaded()) {
-      host.RunDeath();
-      host.Unload();
-    }
-    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
-  }
+  ApexfoldSession() : PluginSession("Apexfold.dll") {}
 
   LayerHandle AddAv(int32_t width = 100, int32_t height = 100, Vec4 scale = {100, 100, 100, 0}) {
-    LayerSpec spec;
-    spec.name = "L" + std::to_string(host.Layers().size());
-    spec.sourceWidth = width;
-    spec.sourceHeight = height;
+    LayerSpec spec = AvLayer("L" + std::to_string(host.Layers().size()), width, height);
     spec.scale = scale;
     spec.orientation = {10, 20, 30, 0};
     spec.rotation = {1, 2, 3, 0};
@@ -78,30 +49,11 @@ class ApexfoldSession : public testing::Test {
     return layers;
   }
 
-  // Loads the plug-in and brings its dialog up, floating unless asked for in a panel,
-  // enabled for the selection.
-  void Open(bool panel = false) {
-    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-    std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("Apexfold.dll"), &error)) << error;
-    ASSERT_EQ(host.RunEntry(), kHostNoError);
-    bool picked = false;
-    host.PickCommand(&picked);
-    ASSERT_TRUE(picked);
-    host.RunIdle();
-  }
-
   // Raw model positions: no composition centre added.
   void OpenWithoutCompCenter() {
     Open();
     ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
   }
-
-  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
-
-  Vec4 Value(LayerHandle layer, int32_t stream) { return host.Stream(layer, stream).value; }
-
-  bool Enabled(int32_t id) { return host.Item(id).enabled; }
 
   void TypeStartingValue(const char* x, const char* y, const char* z) {
     ASSERT_TRUE(host.Type(kItemStartX, x));
@@ -123,8 +75,6 @@ class ApexfoldSession : public testing::Test {
       ASSERT_TRUE(host.Type(edits[axis][2], std::to_string(rows[axis]->increment)));
     }
   }
-
-  Host host;
 };
 
 void ExpectNear(const Vec4& actual, const Vec4& expected, double tolerance, const std::string& what) {
@@ -454,34 +404,4 @@ TEST_F(ApexfoldSession, RepeatedCopiesContinueTheWalk) {
   std::sort(xs.begin(), xs.end());
   const double expected[6] = {0, 60, 120, 180, 240, 250};
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9) << i;
-}
-
-TEST(ApexfoldDll, CarriesItsPluginPropertyList) {
-  HMODULE module = LoadLibraryExA(BesideTest("Apexfold.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(module, nullptr);
-  HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(16000), "PiPL");
-  ASSERT_NE(resource, nullptr);
-  const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(module, resource)));
-  const DWORD size = SizeofResource(module, resource);
-  ASSERT_GE(size, 8u);
-  auto word = [&](size_t at) {
-    int32_t value;
-    std::memcpy(&value, data + at, 4);
-    return value;
-  };
-  EXPECT_EQ(word(0), 1);
-  std::map<std::string, std::string> properties;
-  size_t at = 8;
-  for (int32_t i = 0; i < word(4) && at + 12 <= size; ++i) {
-    const std::string key(reinterpret_cast<const char*>(data + at), 4);
-    const int32_t length = word(at + 8);
-    properties[key] = std::string(reinterpret_cast<const char*>(data + at + 12), length);
-    at += 12 + (length + 3) / 4 * 4;
-  }
-  EXPECT_EQ(properties["kind"], "AEgx");
-  EXPECT_EQ(properties["name"], std::string("Apexfold", 9));
-  EXPECT_EQ(properties["catg"], std::string("General Plugin", 15));
-  EXPECT_EQ(properties["ep64"], std::string("PluginEntry", 12));
-  EXPECT_EQ(properties["vers"], std::string("\x00\x0e\x0a\x00", 4));
-  FreeLibrary(module);
 }

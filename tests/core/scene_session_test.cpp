@@ -1,7 +1,5 @@
 // Whole host sessions of the test tool played as scenes: entry, menu, dialog, Apply
 // clicks, death and unload, read back from the result document.
-#include <windows.h>
-
 #include <algorithm>
 #include <list>
 #include <string>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "beside_test.h"
 #include "layer_order.h"
 #include "random.h"
 #include "scene.h"
@@ -18,13 +17,6 @@
 namespace {
 
 using nlohmann::ordered_json;
-
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
 
 ordered_json Play(const std::string& sceneText) {
   hostsim::Scene scene;

@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host.h"
 #include "apexfold/item_ids.h"
-#include "assistant_dlg.h"
 #include "hoopspread/item_ids.h"
-#include "hostapi.h"
+#include "plugin_session.h"
 
 namespace {
 
-using hostsim::Host;
 using hostsim::ItemKind;
 using hostsim::LayerSpec;
 using hostsim::Vec4;
@@ -24,19 +21,6 @@ constexpr double kDegrees = 0.017453292519943295;
 constexpr double kCentreX = 960;  // of the 1920 x 1080 composition
 constexpr double kCentreY = 540;
 
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
-
-std::string Describe(const std::vector<hostsim::Violation>& violations) {
-  std::string text;
-  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
-  return text;
-}
-
 bool AllFinite(const Vec4& v) {
   for (double c : v) {
     if (!std::isfinite(c)) return false;
@@ -44,42 +28,19 @@ bool AllFinite(const Vec4& v) {
   return true;
 }
 
-class HoopspreadSession : public testing::Test {
+class HoopspreadSession : public PluginSession {
  protected:
-  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
-
-  void TearDown() override {
-    host.RunDeath();
-    host.Unload();
-    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
-  }
+  HoopspreadSession() : PluginSession("Hoopspread.dll") {}
 
   std::vector<LayerHandle> AddLayers(int count, int32_t width = 200, int32_t height = 100) {
     std::vector<LayerHandle> added;
     for (int i = 0; i < count; ++i) {
-      LayerSpec spec;
-      spec.name = "L" + std::to_string(i);
-      spec.sourceWidth = width;
-      spec.sourceHeight = height;
+      LayerSpec spec = AvLayer("L" + std::to_string(i), width, height);
       spec.orientation = {1, 2, 3, 0};
       added.push_back(host.AddLayer(spec));
     }
     return added;
   }
-
-  // The floating dialog, or the host's panel when it offers panels.
-  void Open(bool panel = false) {
-    if (!panel) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-    std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("Hoopspread.dll"), &error)) << error;
-    ASSERT_EQ(host.RunEntry(), kHostNoError);
-    bool picked = false;
-    host.PickCommand(&picked);
-    ASSERT_TRUE(picked);
-    host.RunIdle();
-  }
-
-  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
 
   // Scale Layers To Fit with a cylinder 100 across and 100 high, the first layer flat at
   // its centre.
@@ -91,11 +52,9 @@ class HoopspreadSession : public testing::Test {
     ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
   }
 
-  Vec4 Position(LayerHandle layer) { return host.Stream(layer, kStreamPosition).value; }
-  Vec4 Orientation(LayerHandle layer) { return host.Stream(layer, kStreamOrientation).value; }
-  Vec4 Scale(LayerHandle layer) { return host.Stream(layer, kStreamScale).value; }
-
-  Host host;
+  Vec4 Position(LayerHandle layer) { return Value(layer, kStreamPosition); }
+  Vec4 Orientation(LayerHandle layer) { return Value(layer, kStreamOrientation); }
+  Vec4 Scale(LayerHandle layer) { return Value(layer, kStreamScale); }
 };
 
 TEST_F(HoopspreadSession, DialogShowsTheToolAndItsDefaults) {
