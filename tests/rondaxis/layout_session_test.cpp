@@ -81,6 +81,24 @@ TEST_F(RondaxisLayoutSession, ASectorTakesOnlyItsSidesAndAnEmptyOneNothing) {
   }
 }
 
+// Distribute Evenly ignores the Sector, so an empty Sector still places every layer: only
+// Position and Scale are written then, neither Orientation nor the rotations.
+TEST_F(RondaxisLayoutSession, AnEmptySectorLeavesTheOrientationOfPlacedLayersAlone) {
+  const std::vector<LayerHandle> layers = AddTurnedLayers(2);
+  for (LayerHandle layer : layers) host.SetStream(layer, kStreamOrientation, {10, 20, 30, 0});
+  Open(true);
+  Check(kItemDistributeEvenly);
+  Check(kItemSector);
+  Check(kItemSideFront, false);
+  Apply();
+  ExpectOnCircle(layers[0], 500, 0, -50);
+  ExpectOnCircle(layers[1], 500, 180, -50);
+  for (LayerHandle layer : layers) {
+    EXPECT_XYZ_NEAR(Value(layer, kStreamOrientation), 10, 20, 30, 0);
+    EXPECT_XYZ_NEAR(Value(layer, kStreamRotationY), 30, 0, 0, 0);
+  }
+}
+
 TEST_F(RondaxisLayoutSession, EquatorStepsOnceRound) {
   const std::vector<LayerHandle> layers = AddTurnedLayers(5);
   Open(true);
