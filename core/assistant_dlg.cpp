@@ -1,9 +1,18 @@
 // The assistant dialog's life, notification, enabling and its common options.
 #include "assistant_dlg.h"
 
+#include <cstdio>
+
 #include "adm.h"
 #include "host_queries.h"
 #include "host_suites.h"
+
+namespace {
+
+constexpr char kToolVersion[] = "1.4.1";
+constexpr ADMFontStyle kBoldFont = 6;
+
+}  // namespace
 
 AssistantDlg::AssistantDlg(int32_t pluginId) : pluginId(pluginId) {}
 
@@ -77,6 +86,16 @@ void AssistantDlg::UpdateRepeatControls() {
   const bool repeat = IsItemChecked(kItemRepeatLayers);
   EnableItem(kItemRepeatCount, repeat);
   EnableItem(kItemRepeatSequentially, repeat);
+}
+
+ADMItemObject* AssistantDlg::CreateVersionLabel(const ItemPoint& point) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s v%s          ", GetToolName().c_str(), kToolVersion);
+  ADMItemObject* label = nullptr;
+  CreateLabel(&label, point, text, kItemVersionLabel);
+  // Bold only now: the label keeps the size it measured in the default font.
+  ADMItemSetFont(label, kBoldFont);
+  return label;
 }
 
 int32_t AssistantDlg::Refresh() { return RefreshCameraList(); }

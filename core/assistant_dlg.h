@@ -85,6 +85,8 @@ class AssistantDlg : public BaseDlg {
   virtual bool HasSelectedLayerOfKind(LayerKindFlags flags);
 
   void UpdateRepeatControls();
+  // The version label (530): the tool name and version in bold at point; null when refused.
+  ADMItemObject* CreateVersionLabel(const ItemPoint& point);
 
   // Reading the project.
   int32_t GatherSelection();

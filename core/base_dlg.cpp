@@ -2,6 +2,7 @@
 
 #include "adm.h"
 #include "host_suites.h"
+#include "item_spec.h"
 
 namespace {
 
@@ -113,4 +114,32 @@ ADMItemObject* BaseDlg::CreateToggle(ADMItemObject** out, const char* typeString
 ADMItemObject* BaseDlg::CreateFrame(ADMItemObject** out, const ItemRect& rect, const char* text,
                                     int32_t id) {
   return CreateItem(out, kADMFrameType, rect, text, id);
+}
+
+bool BaseDlg::CreateItems(const ItemSpec* items, size_t count) {
+  bool complete = true;
+  for (size_t i = 0; i < count; ++i) complete = CreateFromSpec(items[i]) != nullptr && complete;
+  return complete;
+}
+
+ADMItemObject* BaseDlg::CreateFromSpec(const ItemSpec& spec) {
+  using Kind = ItemSpec::Kind;
+  const int32_t checked = spec.value != 0 ? 1 : 0;
+  switch (spec.kind) {
+    case Kind::kPushButton:
+      return CreateItem(nullptr, kADMPushButtonType, spec.place, spec.text, spec.id);
+    case Kind::kPopupList:
+      return CreateItem(nullptr, kADMPopupListType, spec.place, spec.text, spec.id);
+    case Kind::kLabel:
+      return CreateLabel(nullptr, {spec.place.x, spec.place.y}, spec.text, spec.id);
+    case Kind::kFloatEdit:
+      return CreateFloatEdit(nullptr, spec.place, spec.id, spec.minimum, spec.maximum, spec.value);
+    case Kind::kCheckBox:
+      return CreateCheckBox(nullptr, spec.place, spec.text, spec.id, checked);
+    case Kind::kRadioButton:
+      return CreateRadioButton(nullptr, spec.place, spec.text, spec.id, checked);
+    case Kind::kFrame:
+      return CreateFrame(nullptr, spec.place, spec.text, spec.id);
+  }
+  return nullptr;
 }

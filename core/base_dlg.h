@@ -2,6 +2,7 @@
 // operations the tools build their dialogs with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base_adm_dialog.h"
@@ -9,6 +10,7 @@
 
 struct ADMItemObject;
 struct ADMRect;
+struct ItemSpec;
 
 // Item geometry as the tools lay it out: a rectangle as x, y, width, height, or a point.
 struct ItemRect {
@@ -45,11 +47,14 @@ class BaseDlg : public BaseADMDialog {
   ADMItemObject* CreateRadioButton(ADMItemObject** out, const ItemRect& rect, const char* text,
                                    int32_t id, int32_t checked);
   ADMItemObject* CreateFrame(ADMItemObject** out, const ItemRect& rect, const char* text, int32_t id);
+  // Creates the count items of a table in its order; false when any of them was refused.
+  bool CreateItems(const ItemSpec* items, size_t count);
 
  protected:
   // A check box or radio button: text, checked state, then its best size where it stands.
   ADMItemObject* CreateToggle(ADMItemObject** out, const char* typeString, const ItemRect& rect,
                               const char* text, int32_t id, int32_t checked);
+  ADMItemObject* CreateFromSpec(const ItemSpec& spec);
 
   int32_t enabled = 0;
   SuiteHandler suites;  // held for the object's life; nothing is acquired through it

@@ -2,14 +2,11 @@
 // spherical coordinates.
 #include <cmath>
 
+#include "angles.h"
 #include "assistant_dlg.h"
 #include "matrix3d.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The angle, negated unless the sign product is positive (0 and NaN negate it too).
 double Signed(double angle, double signProduct) { return signProduct > 0 ? angle : -angle; }

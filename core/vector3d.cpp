@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "angles.h"
+
 void Vector3D::Normalize() {
   const double length = std::sqrt(x * x + y * y + z * z);
   if (length > kLengthEpsilon) {
@@ -22,7 +24,7 @@ double Vector3D::AngleTo(const Vector3D& v) const {
 }
 
 double SafeAcos(double x) {
-  if (x <= -1) return 3.141592653589793;
+  if (x <= -1) return kPi;
   if (x >= 1) return 0;
   return std::acos(x);
 }

@@ -1,6 +1,8 @@
 // A point or direction in 3D, double precision.
 #pragma once
 
+#include <cmath>
+
 struct Vector3D {
   double x = 0;
   double y = 0;
@@ -18,6 +20,12 @@ inline Vector3D operator*(const Vector3D& a, double s) { return {a.x * s, a.y * 
 inline double Dot(const Vector3D& a, const Vector3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vector3D Cross(const Vector3D& a, const Vector3D& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
+// A unit copy, as Normalize makes it.
+inline Vector3D Normalized(Vector3D v) {
+  v.Normalize();
+  return v;
 }
 
 // Arc cosine clamped to its domain: x <= -1 gives pi, x >= 1 gives 0; NaN passes through.

@@ -1,36 +1,9 @@
 // The Apexfold dialog built in-process on the toolkit, with a host that offers no suites.
-#include <stdexcept>
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include "adm.h"
-#include "host_suites.h"
-#include "main_dlg.h"
+#include "test_dlg.h"
 
 namespace {
-
-HostError RefuseSuite(const char*, int32_t, const void** suite) {
-  *suite = nullptr;
-  return kHostErrMissingSuite;
-}
-HostError ReleaseNothing(const char*, int32_t) { return kHostNoError; }
-const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
-
-// A dialog whose tool name cannot be had on one chosen call: the first titles the window,
-// the second labels the version after every other item exists.
-class NameFailingDlg : public MainDlg {
- public:
-  explicit NameFailingDlg(int failingCall) : MainDlg(1), failingCall_(failingCall) { deleteOnDestroy = 0; }
-  std::string GetToolName() override {
-    if (++calls_ == failingCall_) throw std::runtime_error("no name");
-    return MainDlg::GetToolName();
-  }
-
- private:
-  int failingCall_;
-  int calls_ = 0;
-};
 
 int CountItems(ADMDialogObject* dialog) {
   int count = 0;
@@ -40,16 +13,12 @@ int CountItems(ADMDialogObject* dialog) {
   return count;
 }
 
-class ApexfoldDialog : public testing::Test {
- protected:
-  void SetUp() override { gBasicSuite = &kNoSuites; }
-  void TearDown() override { gBasicSuite = nullptr; }
-};
+class ApexfoldDialog : public DialogTest {};
 
 }  // namespace
 
 TEST_F(ApexfoldDialog, InitBuildsEveryItemHidden) {
-  NameFailingDlg dlg(0);
+  TestDlg dlg;
   ASSERT_NE(dlg.Create(), nullptr);
   EXPECT_EQ(CountItems(dlg.dialog), 62);
   EXPECT_EQ(ADMDialogIsVisible(dlg.dialog), 0);
@@ -61,14 +30,14 @@ TEST_F(ApexfoldDialog, InitBuildsEveryItemHidden) {
 
 TEST_F(ApexfoldDialog, InitThatStopsPartWayFailsTheCreation) {
   for (int failingCall : {1, 2}) {
-    NameFailingDlg dlg(failingCall);
+    TestDlg dlg(failingCall);
     EXPECT_EQ(dlg.Create(), nullptr) << "failing call " << failingCall;
     EXPECT_EQ(dlg.dialog, nullptr);
   }
 }
 
 TEST_F(ApexfoldDialog, BoxSizeNeverBelowOneMillionth) {
-  NameFailingDlg dlg(0);
+  TestDlg dlg;
   ASSERT_NE(dlg.Create(), nullptr);
   ADMItemObject* x = ADMDialogGetItem(dlg.dialog, kItemBoxX);
   ADMItemObject* y = ADMDialogGetItem(dlg.dialog, kItemBoxY);

@@ -17,8 +17,6 @@ void ExpectNear(const Vector3D& actual, const Vector3D& expected, double toleran
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
 }  // namespace
 
 TEST(EdgeCrossing, Codes) {

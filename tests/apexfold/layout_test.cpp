@@ -109,7 +109,7 @@ TEST(DistributeStepped, ConsumesThreeDrawsPerTry) {
   EXPECT_EQ(after, StateAfter(99, 5 * 3 + 2 * apexfold::kStepBackTries * 3));
 }
 
-TEST(DistributeStepped, StuckLayersDoNotRepeatIdenticalTries) {
+TEST(DistributeStepped, StuckLayersLeaveTheGeneratorWhereEveryTryWould) {
   // Two thousand layers stuck on the surface: the same positions and the same generator
   // state as two thousand times ten thousand tries.
   std::list<LayerRecord> layers = Records(2000);
@@ -125,18 +125,27 @@ TEST(DistributeStepped, StuckLayersDoNotRepeatIdenticalTries) {
   EXPECT_EQ(after, StateAfter(5, 17 * 3 + 1982 * apexfold::kStepBackTries * 3));
 }
 
-TEST(DistributeStepped, FindsItsWayBackInside) {
-  // From the surface a random step that leads back inside is taken.
-  std::list<LayerRecord> layers = Records(4);
+TEST(DistributeStepped, FindsItsWayBackInsideFromTheSurface) {
+  // Steps of -100 to 100 along x from x = 240: some leave through the side x = 250, and the
+  // next layer then searches for a step back inside.
+  std::list<LayerRecord> layers = Records(60);
   SeedRandom(3);
-  apexfold::DistributeStepped(layers, Pyramid(kBox), {{-600, 300, 0}, {}, {}}, {240, 0, 0});
-  std::vector<Vector3D> p;
-  for (const LayerRecord& r : layers) p.push_back(PositionOf(r));
-  for (const Vector3D& q : p) EXPECT_TRUE(InsideOrOnSurface(q));
-  // Whatever the draws, no two consecutive layers stay stuck at one surface point.
-  bool moved = false;
-  for (size_t i = 1; i < p.size(); ++i) moved |= p[i].x != p[i - 1].x;
-  EXPECT_TRUE(moved);
+  apexfold::DistributeStepped(layers, Pyramid(kBox), {{-100, 100, 0}, {}, {}}, {240, 0, 0});
+  const Pyramid pyramid(kBox);
+  int stops = 0, returns = 0;
+  const LayerRecord* prev = nullptr;
+  for (const LayerRecord& r : layers) {
+    EXPECT_TRUE(InsideOrOnSurface(PositionOf(r)));
+    const bool onSurface = std::fabs(r.position.x - 250) < 1e-9;
+    stops += onSurface;
+    if (prev && std::fabs(prev->position.x - 250) < 1e-9 && !onSurface) {
+      EXPECT_TRUE(pyramid.Contains(PositionOf(r)));
+      ++returns;
+    }
+    prev = &r;
+  }
+  EXPECT_GT(stops, 0);
+  EXPECT_GT(returns, 0);
 }
 
 TEST(DistributeStepped, EmptyListDrawsNothing) {

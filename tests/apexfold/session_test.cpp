@@ -4,37 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <map>
+#include <ctime>
+#include <list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apexfold/item_ids.h"
-#include "assistant_dlg.h"
-#include "host.h"
-#include "hostapi.h"
+#include "apexfold/pyramid_layout.h"
+#include "plugin_session.h"
+#include "random.h"
 
 namespace {
 
-using hostsim::Host;
 using hostsim::LayerSpec;
 using hostsim::LayerType;
 using hostsim::Vec4;
-
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
-
-std::string Describe(const std::vector<hostsim::Violation>& violations) {
-  std::string text;
-  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
-  return text;
-}
 
 const int32_t kDistanceGroup[] = {
     kItemXMin, kItemXMax, kItemXIncrement, kItemXMinLabel, kItemXMaxLabel, kItemXIncrementLabel,
@@ -45,26 +31,12 @@ const int32_t kDistanceGroup[] = {
 };
 const int32_t kBoxGroup[] = {kItemBoxX, kItemBoxY, kItemBoxZ, kItemBoxXLabel, kItemBoxYLabel, kItemBoxZLabel};
 
-class ApexfoldSession : public testing::Test {
+class ApexfoldSession : public PluginSession {
  protected:
-  void SetUp() override {
-    host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-    host.SetComposition(1920, 1080, {0, 1});
-  }
-
-  void TearDown() override {
-    if (host.Loaded()) {
-      host.RunDeath();
-      host.Unload();
-    }
-    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
-  }
+  ApexfoldSession() : PluginSession("Apexfold.dll") {}
 
   LayerHandle AddAv(int32_t width = 100, int32_t height = 100, Vec4 scale = {100, 100, 100, 0}) {
-    LayerSpec spec;
-    spec.name = "L" + std::to_string(host.Layers().size());
-    spec.sourceWidth = width;
-    spec.sourceHeight = height;
+    LayerSpec spec = AvLayer("L" + std::to_string(host.Layers().size()), width, height);
     spec.scale = scale;
     spec.orientation = {10, 20, 30, 0};
     spec.rotation = {1, 2, 3, 0};
@@ -77,28 +49,17 @@ class ApexfoldSession : public testing::Test {
     return layers;
   }
 
-  // Loads the plug-in and brings its floating dialog up, enabled for the selection.
-  void Open() {
-    std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("Apexfold.dll"), &error)) << error;
-    ASSERT_EQ(host.RunEntry(), kHostNoError);
-    bool picked = false;
-    host.PickCommand(&picked);
-    ASSERT_TRUE(picked);
-    host.RunIdle();
-  }
-
   // Raw model positions: no composition centre added.
   void OpenWithoutCompCenter() {
     Open();
     ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
   }
 
-  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
-
-  Vec4 Value(LayerHandle layer, int32_t stream) { return host.Stream(layer, stream).value; }
-
-  bool Enabled(int32_t id) { return host.Item(id).enabled; }
+  void TypeStartingValue(const char* x, const char* y, const char* z) {
+    ASSERT_TRUE(host.Type(kItemStartX, x));
+    ASSERT_TRUE(host.Type(kItemStartY, y));
+    ASSERT_TRUE(host.Type(kItemStartZ, z));
+  }
 
   struct Steps {
     double min, max, increment;
@@ -114,8 +75,6 @@ class ApexfoldSession : public testing::Test {
       ASSERT_TRUE(host.Type(edits[axis][2], std::to_string(rows[axis]->increment)));
     }
   }
-
-  Host host;
 };
 
 void ExpectNear(const Vec4& actual, const Vec4& expected, double tolerance, const std::string& what) {
@@ -166,6 +125,17 @@ TEST_F(ApexfoldSession, DialogComesUpWithItsDefaults) {
     EXPECT_EQ(item.text, row.text) << row.id;
     EXPECT_EQ(item.checked, row.checked) << row.id;
   }
+}
+
+TEST_F(ApexfoldSession, ArrangesFromInsideTheHostPanel) {
+  const std::vector<LayerHandle> layers = AddAvs(2);
+  Open(/*panel=*/true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.PanelTitle(), "Apexfold");
+  EXPECT_FALSE(Enabled(kItemScaleLayerToSize));
+  SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
+  Apply();
+  ExpectNear(Value(layers[1], kStreamPosition), {1020, 540, 0, 0}, 1e-9, "second layer");
 }
 
 TEST_F(ApexfoldSession, DistributeRandomlyDisablesTheDistanceAndStartingValueGroups) {
@@ -256,9 +226,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
   const std::vector<LayerHandle> layers = AddAvs(2);
   Open();
   SetDistance({60, 60, 0}, {0, 0, 0}, {0, 0, 0});
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   Apply();
   ExpectNear(Value(layers[0], kStreamPosition), {970, 560, 30, 0}, 1e-9, "with the comp centre");
   ExpectNear(Value(layers[1], kStreamPosition), {1030, 560, 30, 0}, 1e-9, "with the comp centre");
@@ -271,9 +239,7 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
 TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {
   const std::vector<LayerHandle> layers = AddAvs(40);
   OpenWithoutCompCenter();
-  ASSERT_TRUE(host.Type(kItemStartX, "10"));
-  ASSERT_TRUE(host.Type(kItemStartY, "20"));
-  ASSERT_TRUE(host.Type(kItemStartZ, "30"));
+  TypeStartingValue("10", "20", "30");
   ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));  // the Starting Value edits turn grey
   Apply();
   for (LayerHandle layer : layers) {
@@ -283,6 +249,41 @@ TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue
     EXPECT_LE(y, 500);
     EXPECT_LE(std::fabs(x), (500 - y) / 2 + 1e-9);
     EXPECT_LE(std::fabs(z), (500 - y) / 2 + 1e-9);
+  }
+}
+
+TEST_F(ApexfoldSession, RandomPlacementAndTurnsFollowTheApplySeed) {
+  const std::vector<LayerHandle> layers = AddAvs(5);
+  OpenWithoutCompCenter();
+  ASSERT_TRUE(host.Type(kItemBoxX, "800"));
+  ASSERT_TRUE(host.Type(kItemBoxY, "600"));
+  ASSERT_TRUE(host.Type(kItemBoxZ, "400"));
+  ASSERT_TRUE(host.SetChecked(kItemDistributeRandomly, true));
+  ASSERT_TRUE(host.SetChecked(kItemOrientationRandom, true));
+  // The Apply seeds the generator with the clock: retry until one falls within a second.
+  time_t before = 0, after = 1;
+  for (int attempt = 0; attempt < 5 && before != after; ++attempt) {
+    before = std::time(nullptr);
+    Apply();
+    after = std::time(nullptr);
+  }
+  ASSERT_EQ(before, after);
+  // All of the placement's draws first, then the turns'.
+  std::list<LayerRecord> expected(layers.size());
+  SeedRandom(static_cast<int32_t>(before));
+  apexfold::DistributeRandomly(expected, {800, 600, 400});
+  apexfold::OrientLayers(expected, apexfold::LayerOrientation::kRandom, {});
+  auto record = expected.begin();
+  for (LayerHandle layer : layers) {
+    const Vec4 p = Value(layer, kStreamPosition);
+    const Vec4 o = Value(layer, kStreamOrientation);
+    EXPECT_EQ(p[0], record->position.x);
+    EXPECT_EQ(p[1], record->position.y);
+    EXPECT_EQ(p[2], record->position.z);
+    EXPECT_EQ(o[0], record->orientation.x);
+    EXPECT_EQ(o[1], record->orientation.y);
+    EXPECT_EQ(o[2], record->orientation.z);
+    ++record;
   }
 }
 
@@ -403,34 +404,4 @@ TEST_F(ApexfoldSession, RepeatedCopiesContinueTheWalk) {
   std::sort(xs.begin(), xs.end());
   const double expected[6] = {0, 60, 120, 180, 240, 250};
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9) << i;
-}
-
-TEST(ApexfoldDll, CarriesItsPluginPropertyList) {
-  HMODULE module = LoadLibraryExA(BesideTest("Apexfold.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(module, nullptr);
-  HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(16000), "PiPL");
-  ASSERT_NE(resource, nullptr);
-  const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(module, resource)));
-  const DWORD size = SizeofResource(module, resource);
-  ASSERT_GE(size, 8u);
-  auto word = [&](size_t at) {
-    int32_t value;
-    std::memcpy(&value, data + at, 4);
-    return value;
-  };
-  EXPECT_EQ(word(0), 1);
-  std::map<std::string, std::string> properties;
-  size_t at = 8;
-  for (int32_t i = 0; i < word(4) && at + 12 <= size; ++i) {
-    const std::string key(reinterpret_cast<const char*>(data + at), 4);
-    const int32_t length = word(at + 8);
-    properties[key] = std::string(reinterpret_cast<const char*>(data + at + 12), length);
-    at += 12 + (length + 3) / 4 * 4;
-  }
-  EXPECT_EQ(properties["kind"], "AEgx");
-  EXPECT_EQ(properties["name"], std::string("Apexfold", 9));
-  EXPECT_EQ(properties["catg"], std::string("General Plugin", 15));
-  EXPECT_EQ(properties["ep64"], std::string("PluginEntry", 12));
-  EXPECT_EQ(properties["vers"], std::string("\x00\x0e\x0a\x00", 4));
-  FreeLibrary(module);
 }

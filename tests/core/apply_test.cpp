@@ -18,7 +18,7 @@ using hostsim::LayerInfo;
 class ApplyTest : public CoreSession {
  protected:
   void OpenUncentred() {
-    Open();
+    Open(true);
     host.SetChecked(kItemUseCompCenter, false);
   }
 
@@ -201,7 +201,7 @@ TEST_F(ApplyTest, ACopyTheHostDoesNotMakeIsPassedOver) {
 TEST_F(ApplyTest, ApplyBeforeAnyCompositionDoesNothing) {
   host.AddLayer(Av("A"));
   host.SetActive(ActiveItem::kNone);
-  Open();
+  Open(true);
   host.Click(kItemApply);
   EXPECT_TRUE(host.UndoGroups().empty());
 }
@@ -227,7 +227,7 @@ TEST_F(ApplyTest, FailuresEndTheUndoGroupAndWriteNothing) {
   };
   const LayerHandle a = host.AddLayer(Av("A"));
   host.SetStream(a, kStreamPosition, {1, 2, 3, 0});
-  Open();
+  Open(true);
   for (const Case& c : cases) {
     const size_t groups = host.UndoGroups().size();
     if (c.checkItem) host.SetChecked(c.checkItem, true);
@@ -247,7 +247,7 @@ TEST_F(ApplyTest, FailuresEndTheUndoGroupAndWriteNothing) {
 
 TEST_F(ApplyTest, NoActiveCompositionOpensNoUndoGroup) {
   host.AddLayer(Av("A"));
-  Open();
+  Open(true);
   host.SetActive(ActiveItem::kFootage);
   host.Click(kItemApply);
   EXPECT_TRUE(host.UndoGroups().empty());
@@ -256,7 +256,7 @@ TEST_F(ApplyTest, NoActiveCompositionOpensNoUndoGroup) {
 TEST_F(ApplyTest, AnEmptySelectionOpensAndEndsAGroupWithoutChanges) {
   const LayerHandle a = host.AddLayer(Av("A"));
   const LayerHandle camera = host.AddLayer(OfType("Camera", LayerType::kCamera));
-  Open();
+  Open(true);
   host.SetSelection({});
   host.Click(kItemApply);
   host.SetSelection({camera});
@@ -271,7 +271,7 @@ TEST_F(ApplyTest, AnEmptySelectionOpensAndEndsAGroupWithoutChanges) {
 
 TEST_F(ApplyTest, ASuiteMissingDuringTheWriteEndsTheGroup) {
   const LayerHandle a = host.AddLayer(Av("A"));
-  Open();
+  Open(true);
   host.SetChecked(kItemKeyPosition, true);
   host.Withhold(kKeyframeSuiteName, kKeyframeSuiteVersion);
   host.Click(kItemApply);

@@ -30,7 +30,7 @@ class CameraTest : public CoreSession {
 TEST_F(CameraTest, PopupFollowsCamerasAddedRemovedAndRenamed) {
   host.AddLayer(Av("A"));
   const LayerHandle one = AddCamera("One");
-  Open();
+  Open(true);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"One"}));
   EXPECT_EQ(Chosen(), 0);
   EXPECT_TRUE(host.Item(kItemTowardsCamera).enabled);
@@ -59,7 +59,7 @@ TEST_F(CameraTest, PopupFollowsCamerasAddedRemovedAndRenamed) {
 TEST_F(CameraTest, WithoutCamerasTowardsCameraGivesWayToNone) {
   host.AddLayer(Av("A"));
   const LayerHandle camera = AddCamera("Cam");
-  Open();
+  Open(true);
   host.SetChecked(kItemTowardsCamera, true);
   host.RemoveLayer(camera);
   host.RunIdle();
@@ -72,7 +72,7 @@ TEST_F(CameraTest, WithoutCamerasTowardsCameraGivesWayToNone) {
 TEST_F(CameraTest, NoCompositionOrNoLayersChangeNothing) {
   host.AddLayer(Av("A"));
   AddCamera("Cam");
-  Open();
+  Open(true);
   host.SetChecked(kItemTowardsCamera, true);
   host.SetActive(ActiveItem::kFootage);
   host.RunIdle();
@@ -88,7 +88,7 @@ TEST_F(CameraTest, NoCompositionOrNoLayersChangeNothing) {
 TEST_F(CameraTest, AReopenedPanelFillsItsPopupAgain) {
   host.AddLayer(Av("A"));
   AddCamera("Cam");
-  Open();
+  Open(true);
   ASSERT_EQ(Entries(), (std::vector<std::string>{"Cam"}));
   host.PickCommand();  // closes the panel
   host.PickCommand();
@@ -101,7 +101,7 @@ TEST_F(CameraTest, LayersTurnToFaceTheChosenCamera) {
   const LayerHandle a = host.AddLayer(Av("A"));
   host.AddLayer(Camera("Along x", {150, 20, 30, 0}, {50, 20, 30, 0}, {5, 0, 0, 0}, {1, 0, 0, 0}));
   host.AddLayer(Camera("On its anchor", {7, 8, 9, 0}, {7, 8, 9, 0}, {0, 10, 0, 0}, {0, 0, 4, 0}));
-  Open();
+  Open(true);
   host.SetChecked(kItemTowardsCamera, true);
 
   host.Click(kItemApply);
@@ -118,7 +118,7 @@ TEST_F(CameraTest, LayersTurnToFaceTheChosenCamera) {
 TEST_F(CameraTest, AFailedCameraReadEndsTheApply) {
   const LayerHandle a = host.AddLayer(Av("A"));
   AddCamera("Cam");
-  Open();
+  Open(true);
   host.SetChecked(kItemUseCompCenter, false);
   // Layer A's own reads come first: its time, its scale's time, then the camera's time.
   FailNext(kLayerSuiteName, kLayerSuiteVersion5, 13, 2);

@@ -8,7 +8,7 @@ namespace {
 class ReadTest : public CoreSession {
  protected:
   void OpenUncentred() {
-    Open();
+    Open(true);
     host.SetChecked(kItemUseCompCenter, false);
   }
   // The size the core read for the layer.

@@ -20,7 +20,7 @@ TEST_F(ScaleSnapshotTest, FittingStartsFromTheRememberedScaleAndUncheckingRestor
   const LayerHandle a = AddScaled("A", 80);
   const LayerHandle b = AddScaled("B", 60);
   host.SetSelection({a});
-  Open();
+  Open(true);
   host.SetChecked(kItemUseCompCenter, false);
   host.SetChecked(kItemScaleToFit, true);
   struct Step {
@@ -53,7 +53,7 @@ TEST_F(ScaleSnapshotTest, FittingStartsFromTheRememberedScaleAndUncheckingRestor
 
 TEST_F(ScaleSnapshotTest, AFailedFreshSnapshotChangesNothing) {
   const LayerHandle a = AddScaled("A", 80);
-  Open();
+  Open(true);
   host.SetChecked(kItemScaleToFit, true);
   host.Click(kItemApply);
   ASSERT_EQ(Scale(a), 40);

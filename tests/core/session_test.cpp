@@ -264,7 +264,7 @@ TEST_F(SessionTest, ItemsFollowTheSelectionOnceEnabledStateChanges) {
 
 TEST_F(SessionTest, RepeatLayersEnablesItsCountAndSequentially) {
   host.AddLayer(Av("A"));
-  Open();
+  Open(true);
   EXPECT_TRUE(host.SetChecked(kItemRepeatLayers, true));
   EXPECT_TRUE(Enabled(kItemRepeatCount));
   EXPECT_TRUE(Enabled(kItemRepeatSequentially));
@@ -292,7 +292,7 @@ TEST_F(SessionTest, CropTextNeedsLayerSuite8AndASizedLayer) {
   const LayerHandle a = host.AddLayer(Av("A", 640, 480));
   const LayerHandle text = host.AddLayer(OfType("T", LayerType::kText));
   host.SetSelection({text});
-  Open();
+  Open(true);
   EXPECT_TRUE(Enabled(kItemApply));
   EXPECT_FALSE(Enabled(kItemCropText)) << "no selected layer with a source";
 

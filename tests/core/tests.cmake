@@ -19,8 +19,12 @@ if(TARGET hostsim_lib)
     ${CMAKE_CURRENT_LIST_DIR}/write_back_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scale_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp
-    LIBS hostsim_lib core user32 gdi32)
+    LIBS hostsim_lib core user32 gdi32 PLUGINS core_test_tool core_fixed_clock_tool)
   target_include_directories(core_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
-  add_dependencies(core_session_test core_test_tool core_fixed_clock_tool)
+endif()
+
+if(TARGET hostsim_runner_lib)
+  add_wine_test(core_scene_session_test ${CMAKE_CURRENT_LIST_DIR}/scene_session_test.cpp
+                LIBS hostsim_runner_lib core PLUGINS core_test_tool)
 endif()

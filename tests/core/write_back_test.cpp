@@ -33,7 +33,7 @@ class WriteBackTest : public CoreSession {
 
 TEST_F(WriteBackTest, OrientationIsWrittenWithTheRotationsZeroedUnlessNoneIsChosen) {
   const LayerHandle a = AddTurnedLayer();
-  Open();
+  Open(true);
   host.Click(kItemApply);  // "None" is checked at start
   EXPECT_EQ(Value(a, kStreamOrientation), (Vec4{10, 20, 30, 0}));
   EXPECT_EQ(Rotations(a), (Vec4{1, 2, 3, 0}));
@@ -59,7 +59,7 @@ class InsertKeysTest : public WriteBackTest, public testing::WithParamInterface<
 TEST_P(InsertKeysTest, OnlyTheChosenStreamGetsAKeyAtTheCurrentTime) {
   const LayerHandle a = AddTurnedLayer();
   host.SetCurrentTime({12, 24});
-  Open();
+  Open(true);
   host.SetChecked(kItemPlaneXY, true);
   host.SetChecked(GetParam().item, true);
   host.Click(kItemApply);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(WriteBack, InsertKeysTest,
 
 TEST_F(WriteBackTest, PositionIsMovedByTheCompCentreAndTheStartingValues) {
   const LayerHandle a = host.AddLayer(Av("A"));
-  Open();
+  Open(true);
   host.Type(kItemStartX, "10");
   host.Type(kItemStartY, "20");
   host.Type(kItemStartZ, "30");
@@ -116,7 +116,7 @@ TEST_F(WriteBackTest, ANonFiniteValueIsNeverWritten) {
   const LayerHandle first = host.AddLayer(Av("First"));
   const LayerHandle second = host.AddLayer(Av("Second"));
   host.SetStream(first, kStreamPosition, {1, 2, 3, 0});
-  Open();
+  Open(true);
   host.SetChecked(kItemUseCompCenter, false);
   host.SetChecked(kItemNotFinite, true);
   host.SetChecked(kItemKeyPosition, true);
@@ -133,7 +133,7 @@ TEST_F(WriteBackTest, AStreamTheHostDoesNotOpenIsSkipped) {
   LayerSpec spec = Av("B");
   spec.scale = {80, 80, 80, 0};
   const LayerHandle b = host.AddLayer(spec);
-  Open();
+  Open(true);
   host.SetChecked(kItemUseCompCenter, false);
   host.SetChecked(kItemKeyPosition, true);
   host.ClearCalls();

@@ -3,50 +3,14 @@
 #include <cmath>
 #include <list>
 #include <map>
-#include <stdexcept>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "adm.h"
-#include "host_suites.h"
-#include "main_dlg.h"
 #include "random.h"
+#include "test_dlg.h"
 #include "time_seed.h"
 
 namespace {
-
-HostError RefuseSuite(const char*, int32_t, const void** suite) {
-  *suite = nullptr;
-  return kHostErrMissingSuite;
-}
-HostError ReleaseNothing(const char*, int32_t) { return kHostNoError; }
-const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
-
-// The dialog with its records open to the test, and a tool name that can be made to fail
-// on one chosen call: the first titles the window, the second labels the version last.
-class TestDlg : public MainDlg {
- public:
-  explicit TestDlg(int failingNameCall = 0) : MainDlg(1), failingNameCall_(failingNameCall) {
-    deleteOnDestroy = 0;
-  }
-  std::string GetToolName() override {
-    if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
-    return MainDlg::GetToolName();
-  }
-  std::list<LayerRecord>& Layers() { return layers; }
-
-  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(dialog, id), checked); }
-  // Radio buttons set from code do not uncheck their group.
-  void ChooseOrientation(int32_t id) {
-    for (int32_t radio = kItemPlaneXY; radio <= kItemRotateXZ; ++radio) Check(radio, radio == id);
-  }
-  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(dialog, id), value); }
-
- private:
-  int failingNameCall_;
-  int nameCalls_ = 0;
-};
 
 std::map<int32_t, int> CountKinds(ADMDialogObject* dialog) {
   std::map<int32_t, int> kinds;
@@ -66,11 +30,7 @@ std::list<LayerRecord> Records(int count) {
   return records;
 }
 
-class HoopspreadDialog : public testing::Test {
- protected:
-  void SetUp() override { gBasicSuite = &kNoSuites; }
-  void TearDown() override { gBasicSuite = nullptr; }
-};
+class HoopspreadDialog : public DialogTest {};
 
 }  // namespace
 

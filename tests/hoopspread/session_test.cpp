@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host.h"
 #include "apexfold/item_ids.h"
-#include "assistant_dlg.h"
 #include "hoopspread/item_ids.h"
-#include "hostapi.h"
+#include "plugin_session.h"
 
 namespace {
 
-using hostsim::Host;
 using hostsim::ItemKind;
 using hostsim::LayerSpec;
 using hostsim::Vec4;
@@ -24,19 +21,6 @@ constexpr double kDegrees = 0.017453292519943295;
 constexpr double kCentreX = 960;  // of the 1920 x 1080 composition
 constexpr double kCentreY = 540;
 
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
-
-std::string Describe(const std::vector<hostsim::Violation>& violations) {
-  std::string text;
-  for (const hostsim::Violation& v : violations) text += v.check + ": " + v.reason + "\n";
-  return text;
-}
-
 bool AllFinite(const Vec4& v) {
   for (double c : v) {
     if (!std::isfinite(c)) return false;
@@ -44,49 +28,33 @@ bool AllFinite(const Vec4& v) {
   return true;
 }
 
-class HoopspreadSession : public testing::Test {
+class HoopspreadSession : public PluginSession {
  protected:
-  void SetUp() override {
-    host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);  // the floating dialog
-    host.SetComposition(1920, 1080, {0, 1});
-  }
-
-  void TearDown() override {
-    host.RunDeath();
-    host.Unload();
-    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
-  }
+  HoopspreadSession() : PluginSession("Hoopspread.dll") {}
 
   std::vector<LayerHandle> AddLayers(int count, int32_t width = 200, int32_t height = 100) {
     std::vector<LayerHandle> added;
     for (int i = 0; i < count; ++i) {
-      LayerSpec spec;
-      spec.name = "L" + std::to_string(i);
-      spec.sourceWidth = width;
-      spec.sourceHeight = height;
+      LayerSpec spec = AvLayer("L" + std::to_string(i), width, height);
       spec.orientation = {1, 2, 3, 0};
       added.push_back(host.AddLayer(spec));
     }
     return added;
   }
 
-  void Open() {
-    std::string error;
-    ASSERT_TRUE(host.Load(BesideTest("Hoopspread.dll"), &error)) << error;
-    ASSERT_EQ(host.RunEntry(), kHostNoError);
-    bool picked = false;
-    host.PickCommand(&picked);
-    ASSERT_TRUE(picked);
-    host.RunIdle();
+  // Scale Layers To Fit with a cylinder 100 across and 100 high, the first layer flat at
+  // its centre.
+  void FitIntoASmallCylinder() {
+    for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
+    ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
+    ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
+    ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
+    ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
   }
 
-  void Apply() { ASSERT_TRUE(host.Click(kItemApply)); }
-
-  Vec4 Position(LayerHandle layer) { return host.Stream(layer, kStreamPosition).value; }
-  Vec4 Orientation(LayerHandle layer) { return host.Stream(layer, kStreamOrientation).value; }
-  Vec4 Scale(LayerHandle layer) { return host.Stream(layer, kStreamScale).value; }
-
-  Host host;
+  Vec4 Position(LayerHandle layer) { return Value(layer, kStreamPosition); }
+  Vec4 Orientation(LayerHandle layer) { return Value(layer, kStreamOrientation); }
+  Vec4 Scale(LayerHandle layer) { return Value(layer, kStreamScale); }
 };
 
 TEST_F(HoopspreadSession, DialogShowsTheToolAndItsDefaults) {
@@ -142,6 +110,18 @@ TEST_F(HoopspreadSession, TwelveLayersWithTheDefaults) {
   ASSERT_EQ(host.UndoGroups().size(), 1u);
   EXPECT_EQ(host.UndoGroups()[0].name, "Hoopspread");
   EXPECT_TRUE(host.UndoGroups()[0].ended);
+}
+
+TEST_F(HoopspreadSession, InAPanelTheDialogBuildsAndArranges) {
+  const std::vector<LayerHandle> layers = AddLayers(2);
+  Open(true);
+  ASSERT_TRUE(host.PanelOpen());
+  EXPECT_EQ(host.Item(kItemRotateXY).kind, ItemKind::kRadioButton);
+  ASSERT_TRUE(host.SetChecked(kItemUseCompCenter, false));
+  Apply();
+  const Vec4 second = Position(layers[1]);
+  EXPECT_NEAR(second[0], 360 * std::cos(50 * kDegrees), 1e-9);
+  EXPECT_NEAR(second[1], -50, 1e-9);
 }
 
 TEST_F(HoopspreadSession, DistributeRandomlyDisablesTheStepsAndKeepsTheStartingValue) {
@@ -212,11 +192,7 @@ TEST_F(HoopspreadSession, RotateXZLaysLayersFlatTurnedByTheirAzimuth) {
 TEST_F(HoopspreadSession, ScaleLayersToFitDoesNotCompound) {
   const LayerHandle layer = AddLayers(1)[0];
   Open();
-  for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
-  ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
-  ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
-  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
-  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  FitIntoASmallCylinder();
   for (int run = 0; run < 3; ++run) {
     Apply();
     EXPECT_EQ(Scale(layer), (Vec4{50, 50, 100, 0})) << run;
@@ -230,11 +206,7 @@ TEST_F(HoopspreadSession, ScaleLayersToFitDoesNotCompound) {
 TEST_F(HoopspreadSession, ScaleLayerToRunsAfterTheFit) {
   const LayerHandle layer = AddLayers(1)[0];
   Open();
-  for (int32_t id : {kItemBoxX, kItemBoxY, kItemBoxZ}) ASSERT_TRUE(host.Type(id, "100"));
-  ASSERT_TRUE(host.Type(kItemDistanceMin, "0"));
-  ASSERT_TRUE(host.Type(kItemDistanceMax, "0"));
-  ASSERT_TRUE(host.SetChecked(kItemPlaneXY, true));
-  ASSERT_TRUE(host.SetChecked(kItemScaleToFit, true));
+  FitIntoASmallCylinder();
   ASSERT_TRUE(host.SetChecked(kItemScaleLayerTo, true));
   ASSERT_TRUE(host.Type(kItemScaleLayerToSize, "50"));
   Apply();

@@ -13,10 +13,6 @@ const double kPi = 3.141592653589793;
 
 double Radians(double degrees) { return degrees * kPi / 180; }
 
-// The core's common items.
-constexpr int32_t kRepeatLayers = 528;
-constexpr int32_t kRepeatCount = 529;
-
 }  // namespace
 
 class RondaxisLayoutSession : public RondaxisSession {
@@ -44,8 +40,8 @@ class RondaxisLayoutSession : public RondaxisSession {
 TEST_F(RondaxisLayoutSession, RepeatLayersFillsTheTwentyFourDefaultPlaces) {
   const std::vector<LayerHandle> layers = AddLayers(2);
   Open(true);
-  Check(kRepeatLayers);
-  Type(kRepeatCount, "100");
+  Check(kItemRepeatLayers);
+  Type(kItemRepeatCount, "100");
   Apply();
   EXPECT_EQ(host.Layers().size(), 24u);
   int copies = 0;
@@ -82,6 +78,24 @@ TEST_F(RondaxisLayoutSession, ASectorTakesOnlyItsSidesAndAnEmptyOneNothing) {
   for (LayerHandle layer : layers) {
     EXPECT_XYZ_NEAR(Value(layer, kStreamPosition), 0, 0, 0, 0);
     EXPECT_XYZ_NEAR(Value(layer, kStreamRotationY), 0, 0, 0, 0);  // written by the first Apply
+  }
+}
+
+// Distribute Evenly ignores the Sector, so an empty Sector still places every layer: only
+// Position and Scale are written then, neither Orientation nor the rotations.
+TEST_F(RondaxisLayoutSession, AnEmptySectorLeavesTheOrientationOfPlacedLayersAlone) {
+  const std::vector<LayerHandle> layers = AddTurnedLayers(2);
+  for (LayerHandle layer : layers) host.SetStream(layer, kStreamOrientation, {10, 20, 30, 0});
+  Open(true);
+  Check(kItemDistributeEvenly);
+  Check(kItemSector);
+  Check(kItemSideFront, false);
+  Apply();
+  ExpectOnCircle(layers[0], 500, 0, -50);
+  ExpectOnCircle(layers[1], 500, 180, -50);
+  for (LayerHandle layer : layers) {
+    EXPECT_XYZ_NEAR(Value(layer, kStreamOrientation), 10, 20, 30, 0);
+    EXPECT_XYZ_NEAR(Value(layer, kStreamRotationY), 30, 0, 0, 0);
   }
 }
 
@@ -144,8 +158,8 @@ TEST_F(RondaxisLayoutSession, ScaleLayerToSizesEveryCopyAndLeavesAZeroAxisAlone)
   host.SetStream(layers[1], kStreamScale, {0, 50, 100, 0});  // no width to scale
   Open(true);
   Check(kItemScaleLayer);
-  Check(kRepeatLayers);
-  Type(kRepeatCount, "2");
+  Check(kItemRepeatLayers);
+  Type(kItemRepeatCount, "2");
   Apply();
   ASSERT_EQ(host.Layers().size(), 6u);
   for (LayerHandle layer : host.Layers()) {
@@ -174,8 +188,8 @@ TEST_F(RondaxisLayoutSession, CopiesAreMadeOnlyForRecordsThatFindAPlace) {
   Check(kItemEquatorOnly);
   Type(kItemLongitudeMin, "100");
   Type(kItemLongitudeMax, "100");
-  Check(kRepeatLayers);
-  Type(kRepeatCount, "3");
+  Check(kItemRepeatLayers);
+  Type(kItemRepeatCount, "3");
   Apply();
   // Four places round the equator: the two layers and one copy of each.
   ASSERT_EQ(host.Layers().size(), 4u);

@@ -9,30 +9,5 @@ add_wine_test(rondaxis_layout_test
 add_wine_test(rondaxis_session_test
   ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_session_test.cpp
-  LIBS hostsim_lib user32)
+  LIBS hostsim_lib core user32 PLUGINS Rondaxis)
 target_include_directories(rondaxis_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tools)
-target_compile_definitions(rondaxis_session_test PRIVATE RONDAXIS_DLL="$<TARGET_FILE:Rondaxis>")
-add_dependencies(rondaxis_session_test Rondaxis)
-
-# The resources of every deliverable this build makes.
-set(deliverable_entries "")
-set(deliverable_targets "")
-foreach(tool Rondaxis Apexfold Hoopspread)
-  if(TARGET ${tool})
-    string(APPEND deliverable_entries "    {\"${tool}\", \"$<TARGET_FILE:${tool}>\"},\n")
-    list(APPEND deliverable_targets ${tool})
-  endif()
-endforeach()
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/deliverables/deliverables.h CONTENT
-"// Generated: the deliverables this build makes.
-#pragma once
-struct Deliverable {
-  const char* name;
-  const char* path;
-};
-const Deliverable kDeliverables[] = {
-${deliverable_entries}};
-")
-add_wine_test(rondaxis_resources_test ${CMAKE_CURRENT_LIST_DIR}/resources_test.cpp LIBS version)
-target_include_directories(rondaxis_resources_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/deliverables)
-add_dependencies(rondaxis_resources_test ${deliverable_targets})

@@ -1,10 +1,6 @@
 #include "layer_record.h"
 
-namespace {
-
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
-}  // namespace
+#include "angles.h"
 
 void LayerRecord::UpdateTransform() {
   static const Vector3D kAxisX{1, 0, 0};

@@ -1,22 +1,7 @@
-// Apexfold's arrange slot: the dialog's options read and handed to the pyramid layout.
+// Apexfold's arrange steps: the dialog's options read and handed to the pyramid layout.
 #include "main_dlg.h"
 
 #include <utility>
-
-int32_t MainDlg::Arrange() {
-  if (layers.empty()) return 0;
-  ExpandRepeats();
-  if (IsItemChecked(kItemDistributeRandomly)) {
-    DistributeRandomly();
-  } else {
-    DistributeStepped();
-  }
-  OrientLayers();
-  if (IsScaleToFit()) ScaleLayersToFit();
-  // Last, so that it sets the final size.
-  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(kScaleLayerToTargetItem));
-  return 0;
-}
 
 Pyramid MainDlg::GetPyramid() {
   Vector3D box;

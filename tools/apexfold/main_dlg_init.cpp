@@ -1,6 +1,4 @@
 // The Apexfold dialog's items and their layout, and what the core asks of the tool.
-#include <cstdio>
-
 #include "adm.h"
 #include "main_dlg.h"
 #include "tool_binding.h"
@@ -11,8 +9,6 @@ std::unique_ptr<AssistantDlg> NewMainDlg(int32_t pluginId) { return std::make_un
 
 namespace {
 
-const char kVersion[] = "1.4.1";
-constexpr ADMFontStyle kBoldFont = 6;
 constexpr float kFarLimit = 10000000;
 
 }  // namespace
@@ -106,8 +102,5 @@ void MainDlg::BuildItems() {
   CreateFrame(&item, {315, 191, 177, 175}, "Options", 0);
   CreateFrame(&item, {7, 327, 299, 40}, "Insert Keys", 0);
 
-  char version[64];
-  std::snprintf(version, sizeof version, "%s v%s          ", GetToolName().c_str(), kVersion);
-  CreateLabel(&item, {8, 404}, version, kItemVersionLabel);
-  ADMItemSetFont(item, kBoldFont);
+  CreateVersionLabel({8, 404});
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
 // Lengths of at most the tolerance count as zero.
 double LengthOrZero(const Vector3D& v) {
   const double length = Length(v);

@@ -40,13 +40,17 @@ bool Pyramid::Contains(const Vector3D& p) const {
   return PolygonContains(alongZ, 3, XY(p));
 }
 
+void Pyramid::FaceVertices(const PyramidFace& face, Vector3D out[4]) const {
+  for (int32_t i = 0; i < face.count; ++i) out[i] = vertices[face.vertex[i]];
+}
+
 int32_t IntersectSegmentPyramid(const Pyramid& pyramid, const Vector3D& a, const Vector3D& b, Vector3D& first,
                                 Vector3D& second) {
   Vector3D crossings[5];
   int32_t found = 0;
   for (const PyramidFace& face : kPyramidFaces) {
     Vector3D polygon[4];
-    for (int32_t i = 0; i < face.count; ++i) polygon[i] = pyramid.vertices[face.vertex[i]];
+    pyramid.FaceVertices(face, polygon);
     if (IntersectSegmentPolygon(polygon, face.count, a, b, crossings[found])) ++found;
   }
   if (found == 0) return 0;

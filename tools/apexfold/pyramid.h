@@ -6,6 +6,12 @@
 
 #include "vector3d.h"
 
+// A face as vertex numbers: the four sides (three vertices each) and the base (four).
+struct PyramidFace {
+  int32_t count;
+  int32_t vertex[4];
+};
+
 struct Pyramid {
   // 0 the apex (0, +Y/2, 0); 1 to 4 the base corners (-X/2, -Z/2), (-X/2, +Z/2),
   // (+X/2, +Z/2), (+X/2, -Z/2) at y = -Y/2.
@@ -16,12 +22,8 @@ struct Pyramid {
 
   // Inside or on the surface, decided on single-precision coordinates.
   bool Contains(const Vector3D& point) const;
-};
-
-// A face as vertex numbers: the four sides (three vertices each) and the base (four).
-struct PyramidFace {
-  int32_t count;
-  int32_t vertex[4];
+  // The face's face.count vertices, in its order.
+  void FaceVertices(const PyramidFace& face, Vector3D out[4]) const;
 };
 // The faces in the order the segment test tries them.
 extern const PyramidFace kPyramidFaces[5];

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "layer_fit.h"
 #include "polygon3d.h"
 #include "random.h"
 #include "random_skip.h"
@@ -139,13 +139,13 @@ double DiagonalFitFactor(const Pyramid& pyramid, const Vector3D& p1, const Vecto
   double worst = 0;
   for (const PyramidFace& face : kFitFaces) {
     Vector3D polygon[4];
-    for (int32_t i = 0; i < face.count; ++i) polygon[i] = pyramid.vertices[face.vertex[i]];
+    pyramid.FaceVertices(face, polygon);
     const Vector3D normal = PolygonNormal(polygon, face.count);
     Vector3D hit;
     double over = 0;
     if (IntersectLinePlane(centre, direction, polygon[0], normal, hit)) {
       const Vector3D toHit = hit - centre;
-      double d = std::sqrt(Dot(toHit, toHit));
+      double d = Length(toHit);
       if (d <= kLengthEpsilon) d = 0;
       if (d < e) over = e - d;
     }
@@ -155,30 +155,13 @@ double DiagonalFitFactor(const Pyramid& pyramid, const Vector3D& p1, const Vecto
 }
 
 void ScaleLayersToFit(std::list<LayerRecord>& layers, const Pyramid& pyramid) {
-  for (LayerRecord& record : layers) {
-    record.UpdateTransform();
+  ShrinkLayersToFit(layers, [&pyramid](const LayerRecord& record, const PlacedCorners& c) {
     const double w = record.scaledWidth;
     const double h = record.scaledHeight;
-    // A layer without width or height has no diagonal to fit.
-    if (w == 0 || h == 0) continue;
     // In double: the squares of 32-bit sizes need not fit 32 bits.
     const double e = std::sqrt(w * w + h * h) / 2;
-    const Matrix3D& t = record.transform;
-    const Vector3D c1 = t.Transform({-w / 2, -h / 2, 0});
-    const Vector3D c2 = t.Transform({w / 2, h / 2, 0});
-    const Vector3D c3 = t.Transform({w / 2, -h / 2, 0});
-    const Vector3D c4 = t.Transform({-w / 2, h / 2, 0});
-    double f = std::min(DiagonalFitFactor(pyramid, c1, c2, e), DiagonalFitFactor(pyramid, c3, c4, e));
-    // The longer side never shrinks below one pixel; its magnitude, so a mirrored layer
-    // keeps its sign.
-    const double longer = std::max(std::fabs(w), std::fabs(h));
-    if (longer * f < 1) f = 1 / longer;
-    if (!std::isfinite(f)) continue;
-    record.scale.x *= f;
-    record.scale.y *= f;
-    record.scaledWidth = static_cast<int32_t>(w * f);
-    record.scaledHeight = static_cast<int32_t>(h * f);
-  }
+    return std::min(DiagonalFitFactor(pyramid, c[0], c[1], e), DiagonalFitFactor(pyramid, c[2], c[3], e));
+  });
 }
 
 }  // namespace apexfold

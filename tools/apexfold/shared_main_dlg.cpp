@@ -1,6 +1,7 @@
-// The MainDlg routines that Apexfold and Hoopspread share. Each deliverable compiles this
-// file against its own MainDlg, which supplies what differs between the two:
-// kLastOrientationRadio and kExtraDistanceItems.
+// The MainDlg routines that Apexfold and Hoopspread share, the arrange slot among them over
+// each tool's own steps. Each deliverable compiles this file against its own MainDlg,
+// which supplies what differs between the two: kLastOrientationRadio, kExtraDistanceItems
+// and kScaleLayerToTargetItem.
 #include <main_dlg.h>
 
 #include "adm.h"
@@ -72,6 +73,21 @@ void MainDlg::UpdateDistanceItems() {
 void MainDlg::UpdateScaleItems() { EnableItem(kItemScaleLayerToSize, IsItemChecked(kItemScaleLayerTo)); }
 
 void MainDlg::UpdateCameraItems() { EnableItem(kItemCameraPopup, IsItemChecked(kItemTowardsCamera)); }
+
+int32_t MainDlg::Arrange() {
+  if (layers.empty()) return 0;
+  ExpandRepeats();
+  if (IsItemChecked(kItemDistributeRandomly)) {
+    DistributeRandomly();
+  } else {
+    DistributeStepped();
+  }
+  OrientLayers();
+  if (IsScaleToFit()) ScaleLayersToFit();
+  // Last, so that it sets the final size.
+  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(kScaleLayerToTargetItem));
+  return 0;
+}
 
 void MainDlg::GetBoxSize(Vector3D& out) {
   out.x = AtLeastMinBoxSide(ItemFloat(kItemBoxX));

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "angles.h"
+
 namespace hoopspread {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // 2 pi as the sum of two doubles.
 constexpr double kTwoPiHigh = 6.283185307179586;
 constexpr double kTwoPiLow = 2.4492935982947064e-16;

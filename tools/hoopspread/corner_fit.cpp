@@ -1,16 +1,8 @@
 #include "corner_fit.h"
 
-#include <cmath>
-
 #include "segment_cylinder.h"
 
 namespace hoopspread {
-
-namespace {
-
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
-}  // namespace
 
 double CornerFitFactor(const Vector3D& centre, const Vector3D& corner, const Vector3D& size) {
   Vector3D hits[4];

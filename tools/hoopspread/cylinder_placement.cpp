@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "angle_reduction.h"
+#include "angles.h"
 #include "random.h"
 
 namespace hoopspread {
 
 namespace {
-
-constexpr double kDegreesToRadians = 0.017453292519943295;
-constexpr double kTwoPi = 6.283185307179586;
 
 void SetModelPoint(LayerRecord& record, double x, double height, double depth) {
   record.position.x = x;
@@ -44,7 +42,7 @@ void PlaceStepped(std::list<LayerRecord>& layers, const Vector3D& size, const Cy
     } else {
       const double angleStep = k * steps.angleIncrement + steps.angleMin +
                                RandomUnit() * (steps.angleMax - steps.angleMin);
-      theta += angleStep * kDegreesToRadians;
+      theta += angleStep * kRadiansPerDegree;
       height = height + k * steps.heightIncrement + steps.heightMin +
                RandomUnit() * (steps.heightMax - steps.heightMin);
       if (height < -h) {

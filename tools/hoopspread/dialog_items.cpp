@@ -7,29 +7,31 @@ namespace hoopspread {
 
 namespace {
 
+using Kind = ItemSpec::Kind;
+
 constexpr float kMinSize = 0.1f;
 constexpr float kMax = 10000000.0f;
 
 constexpr ItemSpec Label(int32_t id, const char* text, int32_t x, int32_t y) {
-  return {ItemKind::kLabel, id, text, {x, y, 0, 0}, 0, 0, 0};
+  return {Kind::kLabel, id, text, {x, y, 0, 0}, 0, 0, 0};
 }
 constexpr ItemSpec Edit(int32_t id, ItemRect place, float minimum, float maximum, float value) {
-  return {ItemKind::kFloatEdit, id, nullptr, place, minimum, maximum, value};
+  return {Kind::kFloatEdit, id, nullptr, place, minimum, maximum, value};
 }
 constexpr ItemSpec Check(int32_t id, const char* text, ItemRect place, bool checked) {
-  return {ItemKind::kCheckBox, id, text, place, 0, 0, checked ? 1.0f : 0.0f};
+  return {Kind::kCheckBox, id, text, place, 0, 0, checked ? 1.0f : 0.0f};
 }
 constexpr ItemSpec Radio(int32_t id, const char* text, ItemRect place, bool checked) {
-  return {ItemKind::kRadioButton, id, text, place, 0, 0, checked ? 1.0f : 0.0f};
+  return {Kind::kRadioButton, id, text, place, 0, 0, checked ? 1.0f : 0.0f};
 }
 constexpr ItemSpec Frame(int32_t id, const char* text, ItemRect place) {
-  return {ItemKind::kFrame, id, text, place, 0, 0, 0};
+  return {Kind::kFrame, id, text, place, 0, 0, 0};
 }
 
 }  // namespace
 
 const ItemSpec kDialogItems[] = {
-    {ItemKind::kPushButton, kItemApply, "Apply", {434, 420, 58, 20}, 0, 0, 0},
+    {Kind::kPushButton, kItemApply, "Apply", {434, 420, 58, 20}, 0, 0, 0},
     // Cylinder Size
     Label(kItemBoxXLabel, "X", 14, 40),
     Edit(kItemBoxX, {29, 38, 75, 20}, kMinSize, kMax, 1000),
@@ -81,7 +83,7 @@ const ItemSpec kDialogItems[] = {
     Radio(kItemRotateYZInward, "Rotate YZ (Inward)", {324, 188, 127, 17}, false),
     Radio(kItemRotateXY, "Rotate XY", {324, 208, 127, 17}, false),
     Radio(kItemRotateXZ, "Rotate XZ", {324, 228, 127, 17}, false),
-    {ItemKind::kPopupList, kItemCameraPopup, nullptr, {342, 66, 140, 19}, 0, 0, 0},
+    {Kind::kPopupList, kItemCameraPopup, nullptr, {342, 66, 140, 19}, 0, 0, 0},
     // Insert Keys
     Check(kItemKeyPosition, "Position", {25, 353, 70, 17}, false),
     Check(kItemKeyOrientation, "Orientation", {100, 353, 100, 17}, false),

@@ -6,21 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base_dlg.h"
+#include "item_spec.h"
 
 namespace hoopspread {
-
-enum class ItemKind { kPushButton, kLabel, kFloatEdit, kCheckBox, kRadioButton, kPopupList, kFrame };
-
-struct ItemSpec {
-  ItemKind kind;
-  int32_t id;
-  const char* text;  // null for none
-  ItemRect place;    // a label uses only x and y: it takes the size of its text
-  float minimum;     // float edits only
-  float maximum;
-  float value;       // a float edit's value; 1 for a check box or radio button checked
-};
 
 extern const ItemSpec kDialogItems[];
 extern const size_t kDialogItemCount;

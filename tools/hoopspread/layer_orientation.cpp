@@ -2,23 +2,16 @@
 
 #include <cmath>
 
-#include "rondaxis/facing_angles.h"
+#include "angles.h"
 #include "matrix3d.h"
 #include "random.h"
+#include "rondaxis/facing_angles.h"
 
 namespace hoopspread {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 const Vector3D kHeightAxis = {0, 1, 0};
-
-Vector3D Normalized(Vector3D v) {
-  v.Normalize();
-  return v;
-}
 
 Vector3D TurnAboutHeight(const Vector3D& direction, double angle) {
   return Matrix3D::Rotation(kHeightAxis, angle).Transform(direction);

@@ -1,23 +1,14 @@
 #include "main_dlg.h"
 
-#include <cstdio>
-
 #include "adm.h"
 #include "dialog_items.h"
 #include "tool_binding.h"
-
-namespace {
-
-constexpr char kToolVersion[] = "1.4.1";
-constexpr ADMFontStyle kBoldFont = 6;
-
-}  // namespace
 
 int32_t MainDlg::Init() {
   int32_t result = kHostErrGeneric;
   try {
     result = AssistantDlg::Init();
-    CreateItems();
+    BuildItems();
   } catch (...) {
     // A dialog built part way would read its missing items as unchecked or 0 and arrange
     // by settings nobody chose: fail its creation instead.
@@ -26,41 +17,10 @@ int32_t MainDlg::Init() {
   return result;
 }
 
-void MainDlg::CreateItems() {
-  using hoopspread::ItemKind;
+void MainDlg::BuildItems() {
   SetLocalRect({0, 0, hoopspread::kDialogWidth, hoopspread::kDialogHeight});
-  for (size_t i = 0; i < hoopspread::kDialogItemCount; ++i) {
-    const hoopspread::ItemSpec& spec = hoopspread::kDialogItems[i];
-    ADMItemObject* item = nullptr;
-    switch (spec.kind) {
-      case ItemKind::kPushButton:
-        CreateItem(&item, kADMPushButtonType, spec.place, spec.text, spec.id);
-        break;
-      case ItemKind::kPopupList:
-        CreateItem(&item, kADMPopupListType, spec.place, spec.text, spec.id);
-        break;
-      case ItemKind::kLabel:
-        CreateLabel(&item, {spec.place.x, spec.place.y}, spec.text, spec.id);
-        break;
-      case ItemKind::kFloatEdit:
-        CreateFloatEdit(&item, spec.place, spec.id, spec.minimum, spec.maximum, spec.value);
-        break;
-      case ItemKind::kCheckBox:
-        CreateCheckBox(&item, spec.place, spec.text, spec.id, spec.value != 0);
-        break;
-      case ItemKind::kRadioButton:
-        CreateRadioButton(&item, spec.place, spec.text, spec.id, spec.value != 0);
-        break;
-      case ItemKind::kFrame:
-        CreateFrame(&item, spec.place, spec.text, spec.id);
-        break;
-    }
-  }
-  char version[64];
-  std::snprintf(version, sizeof(version), "%s v%s          ", GetToolName().c_str(), kToolVersion);
-  ADMItemObject* label = nullptr;
-  CreateLabel(&label, hoopspread::kVersionLabelPoint, version, kItemVersionLabel);
-  ADMItemSetFont(label, kBoldFont);
+  CreateItems(hoopspread::kDialogItems, hoopspread::kDialogItemCount);
+  CreateVersionLabel(hoopspread::kVersionLabelPoint);
   CenterOnScreen();
   ADMDialogShow(dialog, 0);
 }

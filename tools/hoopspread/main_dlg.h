@@ -2,7 +2,7 @@
 // steps around its axis or at random, turns them by plane, camera, chance or relative to
 // the cylinder's surface, and scales them to fit.
 //
-// The constructor, Notify, SetEnabled, the enable rules, GetBoxSize and
+// The constructor, Notify, SetEnabled, the enable rules, Arrange, GetBoxSize and
 // StartValuesInCenter are the routines shared with Apexfold; ScaleLayersTo is shared with
 // Rondaxis. Each deliverable compiles them in from its sibling tool.
 #pragma once
@@ -53,7 +53,7 @@ class MainDlg : public AssistantDlg {
   void ScaleLayersTo(float target);
 
  private:
-  void CreateItems();
+  void BuildItems();
   hoopspread::CylinderSteps ReadSteps() const;
   hoopspread::LayerOrientation ChosenOrientation() const;
 };

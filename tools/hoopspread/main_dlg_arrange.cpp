@@ -1,23 +1,9 @@
-// Hoopspread's arrange slot: reads the dialog and runs the layout over the records.
+// Hoopspread's arrange steps: each reads the dialog and runs the layout over the records.
 #include "cylinder_fit.h"
 #include "main_dlg.h"
 #include "time_seed.h"
 
 using hoopspread::LayerOrientation;
-
-int32_t MainDlg::Arrange() {
-  if (layers.empty()) return 0;
-  ExpandRepeats();
-  if (IsItemChecked(kItemDistributeRandomly)) {
-    DistributeRandomly();
-  } else {
-    DistributeStepped();
-  }
-  OrientLayers();
-  if (IsItemChecked(kItemScaleToFit)) ScaleLayersToFit();
-  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(kItemScaleLayerToSize));
-  return 0;
-}
 
 hoopspread::CylinderSteps MainDlg::ReadSteps() const {
   hoopspread::CylinderSteps steps;
@@ -70,11 +56,9 @@ LayerOrientation MainDlg::ChosenOrientation() const {
 }
 
 void MainDlg::OrientLayers() {
-  const LayerOrientation mode = ChosenOrientation();
-  if (mode == LayerOrientation::kKeep) return;
   Vector3D size;
   GetBoxSize(size);
-  hoopspread::OrientLayers(layers, mode, size, cameraFacingOrientation);
+  hoopspread::OrientLayers(layers, ChosenOrientation(), size, cameraFacingOrientation);
 }
 
 void MainDlg::ScaleLayersToFit() {

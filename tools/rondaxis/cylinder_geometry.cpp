@@ -14,8 +14,6 @@ double Azimuth(double x, double z, double r) {
   return x < 0 ? kTwoPi - theta : theta;
 }
 
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
 }  // namespace
 
 CylindricalPoint ToCylindrical(const Vector3D& p) {

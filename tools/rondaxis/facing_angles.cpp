@@ -9,8 +9,6 @@ namespace {
 
 constexpr double kEpsilon = 1e-12;
 
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
 // The angle between a and b, signed by the side of c that a x b falls on.
 double SignedAngle(const Vector3D& a, const Vector3D& b, const Vector3D& c) {
   const double angle = a.AngleTo(b);

@@ -1,26 +1,16 @@
 // The Rondaxis dialog's items, created in this order: radio buttons made one after another
 // form one group.
-#include <cstdio>
+#include <iterator>
 
 #include "adm.h"
+#include "item_spec.h"
 #include "main_dlg.h"
 
 namespace {
 
-enum class Kind { kLabel, kFloatEdit, kCheckBox, kRadioButton, kPushButton, kFrame };
-
-struct ItemSpec {
-  Kind kind;
-  int32_t id;
-  const char* text;
-  ItemRect rect;  // labels use only x and y
-  float minimum;  // float edits: limits and value; check boxes and radio buttons: checked
-  float maximum;
-  float value;
-};
+using Kind = ItemSpec::Kind;
 
 constexpr float kMillions = 10000000.0f;
-constexpr ADMFontStyle kVersionFont = 6;
 
 const ItemSpec kItems[] = {
     {Kind::kLabel, kItemBoxLabel, "Bounding Box", {40, 18, 0, 0}, 0, 0, 0},
@@ -113,37 +103,7 @@ int32_t MainDlg::Init() {
 }
 
 bool MainDlg::BuildItems() {
-  bool complete = true;
-  for (const ItemSpec& spec : kItems) {
-    ADMItemObject* item = nullptr;
-    const int32_t checked = spec.value != 0 ? 1 : 0;
-    switch (spec.kind) {
-      case Kind::kLabel:
-        CreateLabel(&item, {spec.rect.x, spec.rect.y}, spec.text, spec.id);
-        break;
-      case Kind::kFloatEdit:
-        CreateFloatEdit(&item, spec.rect, spec.id, spec.minimum, spec.maximum, spec.value);
-        break;
-      case Kind::kCheckBox:
-        CreateCheckBox(&item, spec.rect, spec.text, spec.id, checked);
-        break;
-      case Kind::kRadioButton:
-        CreateRadioButton(&item, spec.rect, spec.text, spec.id, checked);
-        break;
-      case Kind::kPushButton:
-        CreateItem(&item, kADMPushButtonType, spec.rect, spec.text, spec.id);
-        break;
-      case Kind::kFrame:
-        CreateFrame(&item, spec.rect, spec.text, spec.id);
-        break;
-    }
-    complete = complete && item != nullptr;
-  }
-  char version[64];
-  std::snprintf(version, sizeof version, "%s v%s          ", GetToolName().c_str(), "1.4.1");
-  ADMItemObject* label = nullptr;
-  CreateLabel(&label, {8, 569}, version, kItemVersionLabel);
-  // The label keeps the size it measured in the default font.
-  ADMItemSetFont(ADMDialogGetItem(dialog, kItemVersionLabel), kVersionFont);
-  return complete && label != nullptr;
+  const bool complete = CreateItems(kItems, std::size(kItems));
+  const bool labelled = CreateVersionLabel({8, 569}) != nullptr;
+  return complete && labelled;
 }

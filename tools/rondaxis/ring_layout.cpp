@@ -15,13 +15,6 @@ constexpr int kAimingRounds = 5;
 // A chord midpoint this close to the centre gives no usable direction.
 constexpr double kMinMidpointLength = 0.01;
 
-double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-
-Vector3D Normalized(Vector3D v) {
-  v.Normalize();
-  return v;
-}
-
 bool AllFinite(const Vector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // a - b wrapped into (-pi, pi]: which way round b lies from a.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beside_test.h"
 #include "deliverables.h"
 
 namespace {
@@ -50,14 +51,16 @@ bool ParseProperties(const unsigned char* bytes, size_t size, uint32_t& version,
 
 std::string Text(const char* text) { return std::string(text, std::strlen(text) + 1); }
 
-class DeliverableResources : public ::testing::TestWithParam<Deliverable> {};
+class DeliverableResources : public ::testing::TestWithParam<const char*> {
+ protected:
+  std::string Path() const { return BesideTest(std::string(GetParam()) + ".dll"); }
+};
 
 }  // namespace
 
 TEST_P(DeliverableResources, CarryThePropertyList) {
-  const Deliverable& d = GetParam();
-  HMODULE module = LoadLibraryExA(d.path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(module, nullptr) << d.path;
+  HMODULE module = LoadLibraryExA(Path().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr) << Path();
   HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(16000), "PiPL");
   ASSERT_NE(found, nullptr);
   const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
@@ -71,7 +74,7 @@ TEST_P(DeliverableResources, CarryThePropertyList) {
   const uint32_t release = 0x000A0E00;
   const std::string expected[5][2] = {
       {"kind", "AEgx"},
-      {"name", Text(d.name)},
+      {"name", Text(GetParam())},
       {"catg", Text("General Plugin")},
       {"vers", std::string(reinterpret_cast<const char*>(&release), 4)},
       {"ep64", Text("PluginEntry")},
@@ -84,12 +87,12 @@ TEST_P(DeliverableResources, CarryThePropertyList) {
 }
 
 TEST_P(DeliverableResources, CarryTheVersionBlock) {
-  const Deliverable& d = GetParam();
+  const std::string path = Path();
   DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeA(d.path, &ignored);
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
   ASSERT_GT(size, 0u);
   std::vector<char> block(size);
-  ASSERT_TRUE(GetFileVersionInfoA(d.path, 0, size, block.data()));
+  ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, block.data()));
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
@@ -99,11 +102,11 @@ TEST_P(DeliverableResources, CarryTheVersionBlock) {
   char* text = nullptr;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\ProductName",
                              reinterpret_cast<void**>(&text), &length));
-  EXPECT_STREQ(text, d.name);
+  EXPECT_STREQ(text, GetParam());
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\FileVersion",
                              reinterpret_cast<void**>(&text), &length));
   EXPECT_STREQ(text, "1.4.1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, DeliverableResources, ::testing::ValuesIn(kDeliverables),
-                         [](const ::testing::TestParamInfo<Deliverable>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

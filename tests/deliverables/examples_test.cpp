@@ -1,0 +1,55 @@
+// Plays the example scenes of the demo with their deliverables, so that each keeps working:
+// the scene parses, the host sees no misuse, every Apply makes one undo group named for
+// the tool, and every layer ends up placed.
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "beside_test.h"
+#include "deliverables.h"
+#include "scene.h"
+#include "session.h"
+
+namespace {
+
+class DeliverableExample : public ::testing::TestWithParam<ExampleScene> {};
+
+std::string ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST_P(DeliverableExample, PlaysCleanAndPlacesEveryLayer) {
+  const ExampleScene& example = GetParam();
+  hostsim::Scene scene;
+  std::string error;
+  ASSERT_TRUE(hostsim::ParseScene(ReadFile(example.path), &scene, &error)) << error;
+  nlohmann::ordered_json result;
+  const std::string dll = BesideTest(std::string(example.deliverable) + ".dll");
+  ASSERT_TRUE(hostsim::PlayScene(scene, dll, &result, &error)) << error;
+  EXPECT_EQ(result["entry"], 0);
+  EXPECT_TRUE(result["violations"].empty()) << result["violations"].dump();
+  EXPECT_TRUE(result["warnings"].empty()) << result["warnings"].dump();
+  ASSERT_EQ(result["undo"].size(), static_cast<size_t>(scene.apply));
+  for (const auto& group : result["undo"]) EXPECT_EQ(group["name"], example.deliverable);
+  for (const auto& layer : result["layers"]) {
+    EXPECT_NE(layer["position"], nlohmann::ordered_json::array({0, 0, 0, 0})) << layer["name"];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DeliverableExample, ::testing::ValuesIn(kExampleScenes),
+                         [](const ::testing::TestParamInfo<ExampleScene>& info) {
+                           std::string name = info.param.path;
+                           name = name.substr(name.find_last_of("/\\") + 1);
+                           name = name.substr(0, name.size() - 5);  // .json
+                           std::string id;
+                           for (char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return id;
+                         });

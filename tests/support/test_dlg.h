@@ -1,0 +1,56 @@
+// A deliverable's MainDlg built in-process on the toolkit, for the dialog tests, with a
+// host that offers no suites. Compiled against the MainDlg of the deliverable the test
+// links, whose main_dlg.h comes first on the include path.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <main_dlg.h>
+
+#include "adm.h"
+#include "host_suites.h"
+
+inline HostError RefuseSuite(const char*, int32_t, const void** suite) {
+  *suite = nullptr;
+  return kHostErrMissingSuite;
+}
+inline HostError ReleaseNothing(const char*, int32_t) { return kHostNoError; }
+const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
+
+// The dialog with its records and items open to the test, and a tool name that can be made
+// to fail on one chosen call: the first titles the window, the second labels the version
+// after every other item exists.
+class TestDlg : public MainDlg {
+ public:
+  explicit TestDlg(int failingNameCall = 0) : MainDlg(1), failingNameCall_(failingNameCall) {
+    deleteOnDestroy = 0;
+  }
+  std::string GetToolName() override {
+    if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
+    return MainDlg::GetToolName();
+  }
+  std::list<LayerRecord>& Layers() { return layers; }
+
+  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(dialog, id), checked); }
+  // Radio buttons set from code do not uncheck their group.
+  void ChooseOrientation(int32_t id) {
+    for (int32_t radio = kItemPlaneXY; radio <= kLastOrientationRadio; ++radio) Check(radio, radio == id);
+  }
+  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(dialog, id), value); }
+
+ private:
+  int failingNameCall_;
+  int nameCalls_ = 0;
+};
+
+// Installs the host without suites for each test.
+class DialogTest : public testing::Test {
+ protected:
+  void SetUp() override { gBasicSuite = &kNoSuites; }
+  void TearDown() override { gBasicSuite = nullptr; }
+};
