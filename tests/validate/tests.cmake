@@ -1,6 +1,6 @@
 # What the validation asks of the simulated host.
-add_wine_test(validate_host_probes_test ${CMAKE_CURRENT_LIST_DIR}/host_probes_test.cpp LIBS hostsim_lib user32)
-add_dependencies(validate_host_probes_test good_plugin)
+add_wine_test(validate_host_probes_test ${CMAKE_CURRENT_LIST_DIR}/host_probes_test.cpp LIBS hostsim_lib user32
+              PLUGINS good_plugin)
 
 # The validation's own tests: test plug-ins with one flaw each, validated by hostsim.
 foreach(flaw none nan hang crash abort undo gdi thread)
@@ -11,14 +11,15 @@ foreach(flaw none nan hang crash abort undo gdi thread)
   set_target_properties(flawed_${flaw} PROPERTIES PREFIX "")
   list(APPEND flawed_plugins flawed_${flaw})
 endforeach()
-add_wine_test(validate_test ${CMAKE_CURRENT_LIST_DIR}/validate_test.cpp LIBS hostsim_runner_lib)
-add_dependencies(validate_test hostsim ${flawed_plugins})
+add_wine_test(validate_test ${CMAKE_CURRENT_LIST_DIR}/validate_test.cpp LIBS hostsim_runner_lib
+              PLUGINS ${flawed_plugins})
+add_dependencies(validate_test hostsim)
 
 # The benchmark's heap meter, on a DLL whose allocations the test makes.
 add_library(heap_user SHARED ${CMAKE_CURRENT_LIST_DIR}/plugins/heap_user.cpp)
 set_target_properties(heap_user PROPERTIES PREFIX "")
-add_wine_test(validate_heap_meter_test ${CMAKE_CURRENT_LIST_DIR}/heap_meter_test.cpp LIBS hostsim_bench_lib)
-add_dependencies(validate_heap_meter_test heap_user)
+add_wine_test(validate_heap_meter_test ${CMAKE_CURRENT_LIST_DIR}/heap_meter_test.cpp LIBS hostsim_bench_lib
+              PLUGINS heap_user)
 
 # Validation of every deliverable this build makes: hostsim validate with a fixed seed,
 # one ctest entry per deliverable and check (the fault cases in two halves) so that they
