@@ -20,6 +20,12 @@ void ChangeThings(ValidationSession& session, RoundRandom& random) {
     protocol::Trace("select other layers");
     ReselectAtRandom(host, random);
   }
+  std::vector<LayerHandle> layers = host.Layers();
+  if (!layers.empty() && random.Chance(0.15)) {
+    LayerHandle doomed = layers[static_cast<size_t>(random.Int(0, static_cast<int>(layers.size()) - 1))];
+    protocol::Trace("delete layer \"" + host.Layer(doomed).name + "\"");
+    host.RemoveLayer(doomed);
+  }
   if (random.Chance(0.2)) {
     HostTime time{random.Int(0, 100000), 30};
     protocol::Trace("go to time " + std::to_string(time.value) + "/30");
