@@ -34,7 +34,9 @@ HostError RegisterCommandAndHooks(SuiteHandler& suites) {
   if (error) return error;
   error = reg->register_idle_hook(gPluginID, IdleHook, nullptr);
   if (error || !gPanelSuite) return error;
-  return gPanelSuite->register_create_panel_hook(gPluginID, gPanelMatchName, CreatePanelHook, nullptr, 1);
+  error = gPanelSuite->register_create_panel_hook(gPluginID, gPanelMatchName, CreatePanelHook, nullptr, 1);
+  gPanelHookRegistered = error == kHostNoError;
+  return error;
 }
 
 HostError Start(const BasicSuite* basic, int32_t pluginId) {

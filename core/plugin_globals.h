@@ -14,3 +14,6 @@ extern int32_t gCommand;    // the tool's menu command; 0 until the host assigne
 extern std::unique_ptr<AssistantDlg> gMainDlg;
 constexpr size_t kPanelMatchNameSize = 256;
 extern char gPanelMatchName[kPanelMatchNameSize];  // "Vond_<tool> v1.4"
+// The host builds the tool's panel through CreatePanelHook: set once its registration
+// succeeded. Without it a command opens the floating dialog, as on a host without panels.
+extern bool gPanelHookRegistered;

@@ -16,7 +16,8 @@ void CheckSelection(AssistantDlg& dialog) {
 }
 
 HostError ShowToolDialog() {
-  if (gPanelSuite) {
+  const bool docked = gPanelSuite && gPanelHookRegistered;
+  if (docked) {
     // The host builds the panel through CreatePanelHook when it shows it.
     gPanelSuite->toggle_visibility(gPanelMatchName);
   } else if (gMainDlg && !gMainDlg->dialog) {
@@ -27,7 +28,7 @@ HostError ShowToolDialog() {
   }
   if (!gMainDlg) return kHostNoError;
   CheckSelection(*gMainDlg);
-  if (!gPanelSuite) ADMDialogShow(gMainDlg->dialog, 1);
+  if (!docked) ADMDialogShow(gMainDlg->dialog, 1);
   return kHostNoError;
 }
 
@@ -37,6 +38,7 @@ HostError DeathHook(void*, void*) {
   if (gMainDlg) ADMDialogShow(gMainDlg->dialog, 0);
   gMainDlg.reset();
   ADMReleaseHostSuites();
+  gPanelHookRegistered = false;
   return kHostNoError;
 }
 

@@ -110,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(SessionTest, WithoutItsCreatePanelHookTheCommandOpensTheFloatingDialog) {
+  // The entry stops at a refused create-panel hook; a panel the host cannot build must not
+  // leave the menu command doing nothing.
+  host.AddLayer(Av("A"));
+  host.AddFault({kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion, 0, 1, 21, false});
+  std::string error;
+  ASSERT_TRUE(host.Load(BesideTest("core_test_tool.dll"), &error)) << error;
+  EXPECT_EQ(host.RunEntry(), 21);
+  ASSERT_EQ(host.Reports().size(), 1u);
+  EXPECT_EQ(host.Reports()[0].text, "Could not register command hook.");
+  bool picked = false;
+  host.PickCommand(&picked);
+  ASSERT_TRUE(picked);
+  EXPECT_FALSE(host.PanelOpen());
+  ASSERT_NE(host.DialogWindow(), nullptr);
+  EXPECT_TRUE(host.DialogVisible());
+}
+
 TEST_F(SessionTest, MenuItemIsEnabledOnlyForEligibleSelections) {
   const LayerHandle av = host.AddLayer(Av("AV"));
   const LayerHandle flat = host.AddLayer(OfType("Flat", LayerType::kAV, false));

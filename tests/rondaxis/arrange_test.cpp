@@ -5,6 +5,7 @@
 #include "layout_test_support.h"
 #include "random.h"
 #include "rondaxis/arrange_layers.h"
+#include "rondaxis/cylinder_layout.h"
 
 namespace {
 
@@ -71,6 +72,26 @@ TEST(LayOutLayers, DropsTheRecordsNoPlaceWasFoundFor) {
   ring.layers = Records(2, 100, 100);
   ring.Run();
   EXPECT_TRUE(ring.layers.empty());
+}
+
+TEST(LayOutLayers, CountsNoFurtherThanTheRepeatsNeed) {
+  // A box with room for far more places than the repeats make: the count stops at the
+  // records wanted instead of testing every later place against every region (which took
+  // minutes with Don't Intersect), and the copies are placed as before.
+  Arrangement a;
+  a.settings.boxY = 1e7f;
+  a.settings.dontIntersect = true;
+  a.settings.repeatLayers = true;
+  a.settings.repeatCount = 20;
+  a.layers = Records(3, 100, 100);
+  a.Run();
+  EXPECT_EQ(a.layers.size(), 63u);
+
+  std::list<LayerRecord> layers = Records(2, 100, 100);
+  OccupiedRegions regions;
+  EXPECT_EQ(CylinderLayout(LayoutSettings(), layers, regions).CountFittingPositions(5), 5);
+  EXPECT_EQ(CylinderLayout(LayoutSettings(), layers, regions).CountFittingPositions(1000), 24);
+  EXPECT_TRUE(regions.empty());
 }
 
 TEST(LayOutLayers, RepeatsOnTheSurfaceOnlyAsFarAsPlacesFit) {

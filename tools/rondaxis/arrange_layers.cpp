@@ -37,7 +37,8 @@ void LayOutLayers(const LayoutSettings& settings, std::list<LayerRecord>& layers
   // The surface layout only places as many records as places fit; the count runs on the
   // unrepeated records, whose sizes the repeats cycle through in the same order.
   if (kind == LayoutKind::kSurface && settings.repeatLayers) {
-    const int32_t fit = settings.IsSectorEmpty() ? 0 : layout.CountFittingPositions();
+    const size_t wanted = layers.size() * (static_cast<size_t>(settings.repeatCount) + 1);
+    const int32_t fit = settings.IsSectorEmpty() ? 0 : layout.CountFittingPositions(wanted);
     ExpandRepeatsUpTo(layers, settings.repeatCount, fit);
   } else {
     expandRepeats();

@@ -1,5 +1,6 @@
 #include "cylinder_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,14 +112,14 @@ size_t CylinderLayout::ArrangeSurface() {
       [&](size_t k, const Vector3D& p) { Place(*records[k], p, SurfaceNormal(settings, p)); });
 }
 
-int32_t CylinderLayout::CountFittingPositions() {
+int32_t CylinderLayout::CountFittingPositions(size_t wanted) {
   std::vector<LayerSize> sizes;
   for (const LayerRecord& record : layers) sizes.push_back(SizeOfRecord(record));
   if (sizes.empty()) return 0;
   SeedRandom(kLayoutSeed);
   occupiedRegions.clear();
   const size_t found = WalkSurface(
-      kMaxFittingPositions, [&](size_t k) { return sizes[k % sizes.size()]; },
+      std::min<size_t>(wanted, kMaxFittingPositions), [&](size_t k) { return sizes[k % sizes.size()]; },
       [&](size_t k, const Vector3D& p) { AddOccupiedRegion(p, sizes[k % sizes.size()]); });
   SeedRandom(kLayoutSeed);
   occupiedRegions.clear();

@@ -38,9 +38,11 @@ class CylinderLayout {
   size_t ArrangeByFirstLayer();
 
   // The number of places the surface walk finds when the records' sizes repeat without
-  // end (at most kMaxFittingPositions). Leaves the generator seeded and no region recorded,
-  // so the walk that follows finds the same places.
-  int32_t CountFittingPositions();
+  // end (at most kMaxFittingPositions). The walk stops once `wanted` places are found:
+  // no caller needs more, and each further place is tested against every region placed.
+  // Leaves the generator seeded and no region recorded, so the walk that follows finds
+  // the same places.
+  int32_t CountFittingPositions(size_t wanted = kMaxFittingPositions);
   // Cuts the list to its first count records.
   void TruncateLayers(int32_t count);
 
