@@ -8,6 +8,19 @@ namespace hostsim {
 
 namespace {
 
+constexpr const char* kDialogRecordProperty = "ZephADMWin";
+
+BOOL CALLBACK CollectAny(HWND window, LPARAM found) {
+  reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK CollectTree(HWND window, LPARAM found) {
+  CollectAny(window, found);
+  EnumChildWindows(window, CollectAny, found);
+  return TRUE;
+}
+
 bool IsDialogClass(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
@@ -31,6 +44,15 @@ std::vector<HWND> FindAllDialogWindows() {
   std::vector<HWND> found;
   EnumThreadWindows(GetCurrentThreadId(), CollectTopLevel, reinterpret_cast<LPARAM>(&found));
   return found;
+}
+
+std::vector<HWND> WindowsHoldingDialogRecords() {
+  std::vector<HWND> all;
+  EnumThreadWindows(GetCurrentThreadId(), CollectTree, reinterpret_cast<LPARAM>(&all));
+  std::vector<HWND> holding;
+  for (HWND window : all)
+    if (GetPropA(window, kDialogRecordProperty)) holding.push_back(window);
+  return holding;
 }
 
 std::vector<HWND> DialogWindowsOfOtherThreads() {

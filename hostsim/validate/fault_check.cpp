@@ -5,14 +5,13 @@
 // a panel. The plug-in must survive, end every undo group it opened, dispose what it
 // opened, report nothing but a refused registration, and change nothing but what it wrote
 // before the failure (each property holds its old value or the one the clean session wrote).
-#include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "check_group.h"
 #include "checks.h"
 #include "fault_script.h"
 #include "hostapi.h"
+#include "phase_calls.h"
 #include "project_state.h"
 #include "protocol.h"
 #include "round_random.h"
@@ -23,24 +22,6 @@ namespace hostsim {
 namespace {
 
 constexpr const char* kName = "faults";
-
-struct OpKey {
-  std::string suite;
-  int32_t version = 0;
-  int32_t place = 0;
-  bool operator<(const OpKey& o) const { return std::tie(suite, version, place) < std::tie(o.suite, o.version, o.place); }
-};
-
-using Suite = std::pair<std::string, int32_t>;
-
-// What the clean session called in one phase.
-struct PhaseCalls {
-  std::vector<OpKey> ops;  // in the order of their first call in the phase
-  std::map<OpKey, int64_t> before;  // calls made before the phase began
-  std::map<OpKey, int64_t> during;
-  std::map<OpKey, std::string> example;  // the first call's description
-  std::vector<Suite> suites;  // acquired in the phase, in order
-};
 
 struct CleanSession {
   std::map<Phase, PhaseCalls> phases;
@@ -56,65 +37,8 @@ struct FaultCase {
   FaultKind kind = FaultKind::kClean;
   OpKey op;
   int64_t nth = 0;  // counted from the start of the session
-  Suite suite;
+  SuiteVersion suite;
   std::string label;
-};
-
-OpKey KeyOf(const Call& call) { return {call.suite, call.version, call.place}; }
-
-std::string OpLabel(const OpKey& op, const std::string& example) {
-  std::string suite = op.suite == kBasicSuiteLabel ? op.suite : op.suite + " " + std::to_string(op.version);
-  return suite + " place " + std::to_string(op.place) + " (" + example + ")";
-}
-
-// "acquire AEGP Layer Suite 8" names the suite and its version.
-bool AcquiredSuite(const Call& call, Suite* suite) {
-  const std::string prefix = "acquire ";
-  if (call.suite != kBasicSuiteLabel || call.place != 0 || call.detail.rfind(prefix, 0) != 0) return false;
-  size_t space = call.detail.rfind(' ');
-  if (space == std::string::npos || space < prefix.size()) return false;
-  *suite = {call.detail.substr(prefix.size(), space - prefix.size()), std::atoi(call.detail.c_str() + space + 1)};
-  return true;
-}
-
-class CallRecorder {
- public:
-  explicit CallRecorder(const Host& host) : host_(host) {}
-  void Enter(Phase phase) {
-    Catch();
-    phases_[phase].before = counts_;
-    start_ = host_.Calls().size();
-  }
-  void Leave(Phase phase) {
-    PhaseCalls& calls = phases_[phase];
-    const std::vector<Call>& all = host_.Calls();
-    for (size_t i = start_; i < all.size(); ++i) {
-      OpKey key = KeyOf(all[i]);
-      if (!calls.during.count(key)) {
-        calls.ops.push_back(key);
-        calls.example[key] = all[i].detail;
-      }
-      ++calls.during[key];
-      Suite suite;
-      if (AcquiredSuite(all[i], &suite) && std::find(calls.suites.begin(), calls.suites.end(), suite) == calls.suites.end())
-        calls.suites.push_back(suite);
-    }
-    Catch();
-  }
-  std::map<Phase, PhaseCalls> phases() const { return phases_; }
-
- private:
-  // Counts every call up to now.
-  void Catch() {
-    const std::vector<Call>& all = host_.Calls();
-    for (; counted_ < all.size(); ++counted_) ++counts_[KeyOf(all[counted_])];
-  }
-
-  const Host& host_;
-  std::map<Phase, PhaseCalls> phases_;
-  std::map<OpKey, int64_t> counts_;
-  size_t counted_ = 0;
-  size_t start_ = 0;
 };
 
 std::string ModeName(bool panel) { return panel ? "panel" : "floating"; }
@@ -154,7 +78,7 @@ class FaultCheck : public CheckGroup {
   }
 
   void AddCase(bool panel, Phase phase, FaultKind kind, const std::string& label, const OpKey& op = {},
-               int64_t nth = 0, const Suite& suite = {}) {
+               int64_t nth = 0, const SuiteVersion& suite = {}) {
     FaultCase c;
     c.panel = panel;
     c.phase = phase;
@@ -186,7 +110,7 @@ class FaultCheck : public CheckGroup {
         AddCase(panel, phase, FaultKind::kFromCall,
                 where + what + " fails from its call " + std::to_string(k) + " to the end of the phase", op, before + k);
       }
-      for (const Suite& suite : calls.suites) {
+      for (const SuiteVersion& suite : calls.suites) {
         if (!panel && suite.first == kWorkspacePanelSuiteName) continue;  // never offered
         AddCase(panel, phase, FaultKind::kWithhold,
                 where + "\"" + suite.first + "\" " + std::to_string(suite.second) + " withheld", {}, 0, suite);

@@ -115,6 +115,8 @@ void ValidationSession::Finish(const std::vector<std::string>& allowed_reports, 
     host_.RunDeath();
     size_t left = FindAllDialogWindows().size();
     if (left > 0) protocol::Fail(std::to_string(left) + " dialog window(s) outlived the death hook");
+    size_t bound = WindowsHoldingDialogRecords().size();
+    if (bound > 0) protocol::Fail(std::to_string(bound) + " window(s) still pointed at a dialog record after the death hook");
     host_.Unload();
   }
   CheckSessionRecord(host_, allowed_reports, excused);
