@@ -1,12 +1,22 @@
 #include "occupied_region.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cylinder_geometry.h"
 
 namespace {
 
 double Magnitude(int32_t size) { return std::fabs(static_cast<double>(size)); }
+
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+// yHigh - yLow rounded up, so that no point of the region lies further above yLow. Equal
+// bounds give 0 even when both are the same infinity.
+double HeightAbove(const OccupiedRegion& region) {
+  if (region.yLow == region.yHigh) return 0;
+  return std::nextafter(region.yHigh - region.yLow, kInfinity);
+}
 
 }  // namespace
 
@@ -26,14 +36,48 @@ bool RegionContains(const OccupiedRegion& region, const Vector3D& p, bool height
   return inAngle && inHeight;
 }
 
-bool OverlapsAny(const OccupiedRegions& regions, const Vector3D& p, int32_t width, int32_t height,
-                 bool heightOnly) {
-  const LayerCorners k = CornersAt(p, width, height);
-  const Vector3D probes[] = {p, k.startTop, k.startBottom, k.endBottom, k.endTop};
-  for (const OccupiedRegion& region : regions) {
+OccupiedRegions::OccupiedRegions(std::initializer_list<OccupiedRegion> list) {
+  for (const OccupiedRegion& region : list) push_back(region);
+}
+
+void OccupiedRegions::push_back(const OccupiedRegion& region) {
+  regions.push_back(region);
+  if (!(region.yLow <= region.yHigh)) return;
+  byLowHeight.emplace(region.yLow, regions.size() - 1);
+  largestHeight = std::fmax(largestHeight, HeightAbove(region));
+}
+
+void OccupiedRegions::clear() {
+  regions.clear();
+  byLowHeight.clear();
+  largestHeight = 0;
+}
+
+// A region containing a probe at height h has yLow <= h and yLow >= h - largestHeight, so
+// only the yLow range spanned by the probes' heights needs testing.
+bool OccupiedRegions::AnyContains(const std::vector<Vector3D>& probes, bool heightOnly) const {
+  double lowest = kInfinity;
+  double highest = -kInfinity;
+  for (const Vector3D& probe : probes) {
+    const double h = ToCylindrical(probe).height;
+    if (std::isnan(h)) continue;  // such a probe lies in no region
+    lowest = std::fmin(lowest, h);
+    highest = std::fmax(highest, h);
+  }
+  if (lowest > highest) return false;
+  double from = std::nextafter(lowest - largestHeight, -kInfinity);
+  if (std::isnan(from)) from = -kInfinity;
+  const auto last = byLowHeight.upper_bound(highest);
+  for (auto it = byLowHeight.lower_bound(from); it != last; ++it) {
     for (const Vector3D& probe : probes) {
-      if (RegionContains(region, probe, heightOnly)) return true;
+      if (RegionContains(regions[it->second], probe, heightOnly)) return true;
     }
   }
   return false;
+}
+
+bool OverlapsAny(const OccupiedRegions& regions, const Vector3D& p, int32_t width, int32_t height,
+                 bool heightOnly) {
+  const LayerCorners k = CornersAt(p, width, height);
+  return regions.AnyContains({p, k.startTop, k.startBottom, k.endBottom, k.endTop}, heightOnly);
 }
