@@ -144,6 +144,19 @@ TEST_F(RondaxisLayoutSession, FourLayersCloseARing) {
   EXPECT_EQ(Value(layers[0], kStreamScale)[0], 100);
 }
 
+// The running estimate turns negative during the sizing passes here; the ring is still made.
+TEST_F(RondaxisLayoutSession, ARingWhoseEstimateTurnsNegativeIsStillPlaced) {
+  const std::vector<LayerHandle> layers = {AddLayer("L1", 200), AddLayer("L2", 100), AddLayer("L3", 200)};
+  Open(true);
+  Check(kItemEquatorOnly);
+  Check(kItemCreateRing);
+  Apply();
+  EXPECT_XYZ_NEAR(Value(layers[0], kStreamPosition), 960, 540, 30.7366, 1e-4);
+  EXPECT_XYZ_NEAR(Value(layers[1], kStreamPosition), 901.3681, 540, 2.6531, 1e-4);
+  EXPECT_XYZ_NEAR(Value(layers[2], kStreamPosition), 1001.3681, 540, 2.6531, 1e-4);
+  EXPECT_NEAR(Value(layers[2], kStreamScale)[0], 65.0106, 1e-4);
+}
+
 TEST_F(RondaxisLayoutSession, InwardTurnsLayersHalfRound) {
   const std::vector<LayerHandle> layers = AddLayers(2);
   Open(true);

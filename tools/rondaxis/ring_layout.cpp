@@ -166,7 +166,10 @@ size_t ArrangeRing(const LayoutSettings& settings, std::list<LayerRecord>& layer
 
   RingBuilder builder(settings, std::move(widths), b, k);
   for (int pass = 0; pass < kSizingPasses; ++pass) {
-    if (!(s > 0)) return 0;
+    // An estimate of exactly 0 collapses the ellipse: every line misses and the layers
+    // would stack. A negative one only turns the semi-axes' sign, which the intersections
+    // square away, so the chain carries on with it.
+    if (s == 0) return 0;
     s = builder.Pass(s, perimeterOfUnit);
   }
   double gapLength = 0;
