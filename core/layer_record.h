@@ -35,7 +35,6 @@ struct LayerRecord {
   HostTime currentTime = {};  // every stream is read and every key inserted at this time
   bool duplicate = false;     // stands for a new copy of its layer
 
-  // Recomputes transform from position and orientation. Defined by the tools that fit
-  // layers into a volume (Apexfold, Hoopspread).
+  // Recomputes transform from position and orientation.
   void UpdateTransform();
 };

@@ -1,9 +1,12 @@
 // The Apexfold dialog built in-process on the toolkit, with a host that offers no suites.
 #include <gtest/gtest.h>
 
+#include "apexfold/main_dlg.h"
 #include "test_dlg.h"
 
 namespace {
+
+using TestDlg = TestDlgOf<MainDlg>;
 
 int CountItems(ADMDialogObject* dialog) {
   int count = 0;

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "hoopspread/main_dlg.h"
 #include "random.h"
 #include "test_dlg.h"
 #include "time_seed.h"
 
 namespace {
+
+using TestDlg = TestDlgOf<MainDlg>;
 
 std::map<int32_t, int> CountKinds(ADMDialogObject* dialog) {
   std::map<int32_t, int> kinds;

@@ -1,6 +1,5 @@
 // A deliverable's MainDlg built in-process on the toolkit, for the dialog tests, with a
-// host that offers no suites. Compiled against the MainDlg of the deliverable the test
-// links, whose main_dlg.h comes first on the include path.
+// host that offers no suites.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <main_dlg.h>
-
 #include "adm.h"
+#include "assistant_dlg.h"
 #include "host_suites.h"
 
 inline HostError RefuseSuite(const char*, int32_t, const void** suite) {
@@ -25,23 +23,24 @@ const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
 // The dialog with its records and items open to the test, and a tool name that can be made
 // to fail on one chosen call: the first titles the window, the second labels the version
 // after every other item exists.
-class TestDlg : public MainDlg {
+template <class ToolDlg>
+class TestDlgOf : public ToolDlg {
  public:
-  explicit TestDlg(int failingNameCall = 0) : MainDlg(1), failingNameCall_(failingNameCall) {
-    deleteOnDestroy = 0;
+  explicit TestDlgOf(int failingNameCall = 0) : ToolDlg(1), failingNameCall_(failingNameCall) {
+    this->deleteOnDestroy = 0;
   }
   std::string GetToolName() override {
     if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
-    return MainDlg::GetToolName();
+    return ToolDlg::GetToolName();
   }
-  std::list<LayerRecord>& Layers() { return layers; }
+  std::list<LayerRecord>& Layers() { return this->layers; }
 
-  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(dialog, id), checked); }
+  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(this->dialog, id), checked); }
   // Radio buttons set from code do not uncheck their group.
   void ChooseOrientation(int32_t id) {
-    for (int32_t radio = kItemPlaneXY; radio <= kLastOrientationRadio; ++radio) Check(radio, radio == id);
+    for (int32_t radio = kItemPlaneXY; radio <= ToolDlg::kLastOrientationRadio; ++radio) Check(radio, radio == id);
   }
-  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(dialog, id), value); }
+  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(this->dialog, id), value); }
 
  private:
   int failingNameCall_;

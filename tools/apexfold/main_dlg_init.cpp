@@ -1,17 +1,16 @@
-// The Apexfold dialog's items and their layout, and what the core asks of the tool.
+// The Apexfold dialog's items and their layout.
 #include "adm.h"
-#include "main_dlg.h"
+#include "apexfold/main_dlg.h"
 #include "tool_binding.h"
-
-const char kToolName[] = "Apexfold";
-
-std::unique_ptr<AssistantDlg> NewMainDlg(int32_t pluginId) { return std::make_unique<MainDlg>(pluginId); }
 
 namespace {
 
 constexpr float kFarLimit = 10000000;
 
 }  // namespace
+
+MainDlg::MainDlg(int32_t pluginId)
+    : VolumeDlg(pluginId, {kLastOrientationRadio, {}, kItemScaleLayerToSize}) {}
 
 std::string MainDlg::GetToolName() { return kToolName; }
 

@@ -1,7 +1,7 @@
-#include "dialog_items.h"
+#include "hoopspread/dialog_items.h"
 
 #include "assistant_dlg.h"
-#include "main_dlg.h"
+#include "hoopspread/main_dlg.h"
 
 namespace hoopspread {
 

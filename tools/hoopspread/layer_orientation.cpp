@@ -5,7 +5,7 @@
 #include "angles.h"
 #include "matrix3d.h"
 #include "random.h"
-#include "rondaxis/facing_angles.h"
+#include "shared/facing_angles.h"
 
 namespace hoopspread {
 

@@ -1,8 +1,12 @@
-#include "main_dlg.h"
+#include "hoopspread/main_dlg.h"
 
 #include "adm.h"
-#include "dialog_items.h"
+#include "hoopspread/dialog_items.h"
 #include "tool_binding.h"
+
+// The Distance rule also covers the "From Center" line of the distance row.
+MainDlg::MainDlg(int32_t pluginId)
+    : VolumeDlg(pluginId, {kLastOrientationRadio, {kItemFromCenterLabel}, kItemScaleLayerToSize}) {}
 
 int32_t MainDlg::Init() {
   int32_t result = kHostErrGeneric;

@@ -1,14 +1,9 @@
-#include "main_dlg.h"
-
-#include <memory>
+#include "rondaxis/main_dlg.h"
 
 #include "adm.h"
 #include "rondaxis/arrange_layers.h"
+#include "shared/layer_scaling.h"
 #include "tool_binding.h"
-
-const char kToolName[] = "Rondaxis";
-
-std::unique_ptr<AssistantDlg> NewMainDlg(int32_t pluginId) { return std::make_unique<MainDlg>(pluginId); }
 
 MainDlg::MainDlg(int32_t pluginId) : AssistantDlg(pluginId) {}
 
@@ -61,6 +56,8 @@ int32_t MainDlg::Arrange() {
   LayOutLayers(settings, layers, occupiedRegions, [this] { ExpandRepeats(); });
   return 0;
 }
+
+void MainDlg::ScaleLayersTo(float target) { ScaleRecordsTo(layers, target); }
 
 bool MainDlg::ShouldSetOrientation() { return !IsSectorEmpty(); }
 

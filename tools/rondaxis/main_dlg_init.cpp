@@ -4,7 +4,7 @@
 
 #include "adm.h"
 #include "item_spec.h"
-#include "main_dlg.h"
+#include "rondaxis/main_dlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cylinder_geometry.h"
-#include "facing_angles.h"
+#include "shared/facing_angles.h"
 #include "matrix3d.h"
 
 namespace {
