@@ -46,6 +46,8 @@ enum CommonItemId : int32_t {
   kItemCropText = 531,
 };
 
+struct DialogLayout;
+
 typedef std::set<LayerHandle> LayerSet;
 typedef std::map<LayerHandle, LayerStreamValue> ScaleMap;
 typedef std::map<LayerHandle, std::pair<int32_t, int32_t>> ScaledSizeMap;
@@ -85,6 +87,10 @@ class AssistantDlg : public BaseDlg {
   virtual bool HasSelectedLayerOfKind(LayerKindFlags flags);
 
   void UpdateRepeatControls();
+  // What every tool's Init does: AssistantDlg::Init, then the dialog sized, the layout's
+  // items and the version label created, centred and hidden. Nonzero, and the creation
+  // fails, when anything was refused or thrown.
+  int32_t BuildDialog(const DialogLayout& layout);
   // The version label (530): the tool name and version in bold at point; null when refused.
   ADMItemObject* CreateVersionLabel(const ItemPoint& point);
 

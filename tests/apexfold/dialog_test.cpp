@@ -39,6 +39,22 @@ TEST_F(ApexfoldDialog, InitThatStopsPartWayFailsTheCreation) {
   }
 }
 
+// A refused item fails the creation as a throw does: no half-built dialog comes up.
+TEST_F(ApexfoldDialog, ARefusedItemFailsTheCreation) {
+  int count = 0;
+  {
+    TestDlg whole;
+    ASSERT_NE(whole.Create(), nullptr);
+    count = CountItems(whole.dialog);
+  }
+  for (int refused : {0, count / 2, count - 1}) {  // the first, one between, the version label
+    TestDlg dlg;
+    dlg.RefuseItemsFrom(refused);
+    EXPECT_EQ(dlg.Create(), nullptr) << "refused from item " << refused;
+    EXPECT_EQ(dlg.dialog, nullptr);
+  }
+}
+
 TEST_F(ApexfoldDialog, BoxSizeNeverBelowOneMillionth) {
   TestDlg dlg;
   ASSERT_NE(dlg.Create(), nullptr);

@@ -67,6 +67,22 @@ TEST_F(HoopspreadDialog, InitThatStopsPartWayFailsTheCreation) {
   }
 }
 
+// A refused item fails the creation as a throw does: no half-built dialog comes up.
+TEST_F(HoopspreadDialog, ARefusedItemFailsTheCreation) {
+  int count = 0;
+  {
+    TestDlg whole;
+    ASSERT_NE(whole.Create(), nullptr);
+    for (const auto& kind : CountKinds(whole.dialog)) count += kind.second;
+  }
+  for (int refused : {0, count / 2, count - 1}) {  // the first, one between, the version label
+    TestDlg dlg;
+    dlg.RefuseItemsFrom(refused);
+    EXPECT_EQ(dlg.Create(), nullptr) << "refused from item " << refused;
+    EXPECT_EQ(dlg.dialog, nullptr);
+  }
+}
+
 TEST_F(HoopspreadDialog, AnEmptyListArrangesNothingAndDrawsNothing) {
   TestDlg dlg;
   ASSERT_NE(dlg.Create(), nullptr);

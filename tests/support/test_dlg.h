@@ -29,6 +29,15 @@ class TestDlgOf : public ToolDlg {
   explicit TestDlgOf(int failingNameCall = 0) : ToolDlg(1), failingNameCall_(failingNameCall) {
     this->deleteOnDestroy = 0;
   }
+  // From the tool's nth item on (counting from 0) the toolkit refuses every item: the
+  // slots the dialog has room for are taken before the tool builds its items.
+  void RefuseItemsFrom(int n) { refuseFrom_ = n; }
+  int32_t Init() override {
+    for (int i = refuseFrom_; i >= 0 && i < kADMMaxItems; ++i) {
+      ADMItemCreate(this->dialog, 0, kADMTextStaticType, nullptr);
+    }
+    return ToolDlg::Init();
+  }
   std::string GetToolName() override {
     if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
     return ToolDlg::GetToolName();
@@ -44,6 +53,7 @@ class TestDlgOf : public ToolDlg {
 
  private:
   int failingNameCall_;
+  int refuseFrom_ = -1;
   int nameCalls_ = 0;
 };
 

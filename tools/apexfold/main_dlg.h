@@ -30,7 +30,6 @@ class MainDlg : public VolumeDlg {
   void ScaleLayersTo(float target) override;
 
  private:
-  void BuildItems();
   apexfold::Distance ReadDistance() const;
   apexfold::LayerOrientation ReadOrientation() const;
 };

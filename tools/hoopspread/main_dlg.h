@@ -29,7 +29,6 @@ class MainDlg : public VolumeDlg {
   void ScaleLayersTo(float target) override;
 
  private:
-  void BuildItems();
   hoopspread::CylinderSteps ReadSteps() const;
   hoopspread::LayerOrientation ChosenOrientation() const;
 };

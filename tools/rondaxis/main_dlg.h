@@ -39,7 +39,6 @@ class MainDlg : public AssistantDlg {
   void ScaleLayersTo(float target);
 
  private:
-  bool BuildItems();
   LayoutSettings ReadSettings() const;
   void ReadSector(LayoutSettings& s) const;
   RuleInputs ReadRuleInputs() const;

@@ -2,7 +2,6 @@
 // form one group.
 #include <iterator>
 
-#include "adm.h"
 #include "item_spec.h"
 #include "rondaxis/main_dlg.h"
 
@@ -83,27 +82,8 @@ const ItemSpec kItems[] = {
     {Kind::kFrame, 0, "Insert Keys", {5, 514, 375, 36}, 0, 0, 0},
 };
 
+const DialogLayout kDialogLayout = {385, 590, kItems, std::size(kItems), {8, 569}};
+
 }  // namespace
 
-int32_t MainDlg::Init() {
-  // A dialog with only some of its items would arrange by options the user cannot see:
-  // a failure here fails the dialog's creation.
-  int32_t result = kHostErrGeneric;
-  try {
-    result = AssistantDlg::Init();
-    SetLocalRect({0, 0, 385, 590});
-    const bool complete = BuildItems();
-    CenterOnScreen();
-    ADMDialogShow(dialog, 0);
-    if (!complete && result == kHostNoError) result = kHostErrGeneric;
-  } catch (...) {
-    if (result == kHostNoError) result = kHostErrGeneric;
-  }
-  return result;
-}
-
-bool MainDlg::BuildItems() {
-  const bool complete = CreateItems(kItems, std::size(kItems));
-  const bool labelled = CreateVersionLabel({8, 569}) != nullptr;
-  return complete && labelled;
-}
+int32_t MainDlg::Init() { return BuildDialog(kDialogLayout); }
