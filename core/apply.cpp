@@ -21,11 +21,6 @@ class UndoGroupScope {
   const UtilitySuite3* utility_;
 };
 
-bool IsArrangedType(int32_t objectType) {
-  return objectType == kLayerObjectAV || objectType == kLayerObjectText ||
-         objectType == kLayerObjectShape;
-}
-
 }  // namespace
 
 int32_t AssistantDlg::Apply() {
@@ -54,7 +49,7 @@ int32_t AssistantDlg::Apply() {
     int32_t objectType = 0;
     error = suites.Layer5()->get_layer_object_type(item.layer, &objectType);
     if (error) return error;
-    if (!IsArrangedType(objectType)) continue;  // cameras and lights are never arranged
+    if (!IsArrangedType(objectType)) continue;
     uint8_t is3D = 0;
     error = suites.Layer5()->is_layer_3d(item.layer, &is3D);
     if (error) return error;
