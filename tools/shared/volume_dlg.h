@@ -29,7 +29,6 @@ class VolumeDlg : public AssistantDlg {
   void Notify(ADMNotifierObject* notifier) override;
   void SetEnabled(int32_t enable) override;
   int32_t Arrange() override;
-  bool StartValuesInCenter() override;
 
   // The enable rules: each reads one item and enables the items that depend on it.
   void UpdateBoxItems();
@@ -48,6 +47,10 @@ class VolumeDlg : public AssistantDlg {
   virtual void ScaleLayersToFit() = 0;
   // Gives every record the same scaled size.
   virtual void ScaleLayersTo(float target) = 0;
+
+ protected:
+  // The Starting Value moves the whole arrangement when it is written back.
+  bool StartValuesInCenter() override;
 
  private:
   const VolumeDialogItems items_;
