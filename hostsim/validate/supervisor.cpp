@@ -32,7 +32,8 @@ struct CheckTally {
 std::string DescribeStatus(long status) {
   switch (static_cast<unsigned long>(status)) {
     case 3: return "exit status 3 (crashed or aborted)";
-    case 4: return "exit status 4 (hang)";
+    case 4: return "exit status 4 (a failure of the harness or platform)";
+    case 5: return "exit status 5 (hang)";
     case 0xC0000005ul: return "exception 0xc0000005 (access violation)";
     case 0xC00000FDul: return "exception 0xc00000fd (stack overflow)";
     case 0xC0000409ul: return "exception 0xc0000409 (stack buffer overrun or fast fail)";
