@@ -2,12 +2,15 @@
 
 #include "adm.h"
 #include "rondaxis/arrange_layers.h"
+#include "rondaxis/dialog_items.h"
 #include "shared/layer_scaling.h"
 #include "tool_binding.h"
 
 MainDlg::MainDlg(int32_t pluginId) : AssistantDlg(pluginId) {}
 
 MainDlg::~MainDlg() = default;
+
+int32_t MainDlg::Init() { return BuildDialog(rondaxis::kDialogLayout); }
 
 std::string MainDlg::GetToolName() { return kToolName; }
 

@@ -1,9 +1,11 @@
-// The Apexfold dialog's items and their layout.
+#include "apexfold/dialog_items.h"
+
 #include <iterator>
 
-#include "apexfold/main_dlg.h"
-#include "item_spec.h"
-#include "tool_binding.h"
+#include "assistant_dlg.h"
+#include "shared/volume_item_ids.h"
+
+namespace apexfold {
 
 namespace {
 
@@ -74,13 +76,8 @@ const ItemSpec kItems[] = {
     FrameItem(0, "Insert Keys", {7, 327, 299, 40}),
 };
 
-const DialogLayout kDialogLayout = {501, 425, kItems, std::size(kItems), {8, 404}};
-
 }  // namespace
 
-MainDlg::MainDlg(int32_t pluginId)
-    : VolumeDlg(pluginId, {kLastOrientationRadio, {}, kItemScaleLayerToSize}) {}
+const DialogLayout kDialogLayout = {501, 425, kItems, std::size(kItems), {8, 404}};
 
-std::string MainDlg::GetToolName() { return kToolName; }
-
-int32_t MainDlg::Init() { return BuildDialog(kDialogLayout); }
+}  // namespace apexfold
