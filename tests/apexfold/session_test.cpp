@@ -15,6 +15,7 @@
 #include "apexfold/pyramid_layout.h"
 #include "plugin_session.h"
 #include "random.h"
+#include "test_math.h"
 
 namespace {
 
@@ -76,10 +77,6 @@ class ApexfoldSession : public PluginSession {
     }
   }
 };
-
-void ExpectNear(const Vec4& actual, const Vec4& expected, double tolerance, const std::string& what) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
-}
 
 }  // namespace
 
