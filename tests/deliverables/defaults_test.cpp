@@ -30,7 +30,7 @@ struct Deliverable {
   std::vector<DefaultItem> items;
 };
 
-const Deliverable kDeliverables[] = {
+const Deliverable kDefaults[] = {
     {"Rondaxis",
      385,
      590,
@@ -132,7 +132,7 @@ TEST_P(DefaultsTest, MenuItemAndDialogComeUpWithTheDefaults) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Deliverables, DefaultsTest, testing::ValuesIn(kDeliverables),
+INSTANTIATE_TEST_SUITE_P(Deliverables, DefaultsTest, testing::ValuesIn(kDefaults),
                          [](const testing::TestParamInfo<Deliverable>& info) { return std::string(info.param.name); });
 
 }  // namespace
