@@ -46,6 +46,10 @@ class OwnedCollection {
 
 int32_t AssistantDlg::WriteLayers() {
   const bool writeTurn = ShouldSetOrientation();
+  // Read once: the dialog cannot change while Apply runs.
+  const bool keyOrientation = IsKeyOrientation();
+  const bool keyPosition = IsKeyPosition();
+  const bool keyScale = IsKeyScale();
   Vector3D offset;
   GetCenterOffset(offset);
   for (LayerRecord& record : layers) {
@@ -59,15 +63,15 @@ int32_t AssistantDlg::WriteLayers() {
         LayerStreamValue zero = {};
         WriteProperty(pluginId, record.layer, rotation, zero, false, record.currentTime);
       }
-      WriteProperty(pluginId, record.layer, kStreamOrientation, record.orientation, IsKeyOrientation(),
+      WriteProperty(pluginId, record.layer, kStreamOrientation, record.orientation, keyOrientation,
                     record.currentTime);
     }
     LayerStreamValue position = record.position;
     position.x += offset.x;
     position.y += offset.y;
     position.z += offset.z;
-    WriteProperty(pluginId, record.layer, kStreamPosition, position, IsKeyPosition(), record.currentTime);
-    WriteProperty(pluginId, record.layer, kStreamScale, record.scale, IsKeyScale(), record.currentTime);
+    WriteProperty(pluginId, record.layer, kStreamPosition, position, keyPosition, record.currentTime);
+    WriteProperty(pluginId, record.layer, kStreamScale, record.scale, keyScale, record.currentTime);
   }
   return kHostNoError;
 }
