@@ -12,13 +12,20 @@ int64_t Now() {
   return t.QuadPart;
 }
 
-}  // namespace
-
-HostClock::HostClock() {
+int64_t Frequency() {
   LARGE_INTEGER f;
   QueryPerformanceFrequency(&f);
-  frequency_ = f.QuadPart > 0 ? f.QuadPart : 1;
+  return f.QuadPart > 0 ? f.QuadPart : 1;
 }
+
+}  // namespace
+
+double WallSeconds() {
+  static const double kFrequency = static_cast<double>(Frequency());
+  return static_cast<double>(Now()) / kFrequency;
+}
+
+HostClock::HostClock() : frequency_(Frequency()) {}
 
 double HostClock::Seconds() const {
   int64_t ticks = hostTicks_;
@@ -34,6 +41,8 @@ void HostClock::Settle() {
 
 void HostClock::Push(bool host) {
   Settle();
+  if (host) ++hostFrames_;
+  else if (!frames_.empty() && frames_.back()) ++pluginFrames_;
   frames_.push_back(host);
 }
 

@@ -8,6 +8,13 @@
 
 namespace hostsim {
 
+// What timing one call costs: the clock reads the counter on the way in and out, and part
+// of that falls inside the timed span, part outside it.
+struct ClockCost {
+  double perCall = 0;  // seconds one timed call of no work takes, end to end
+  double inside = 0;   // of that, the seconds booked to the timed side
+};
+
 class HostClock {
  public:
   HostClock();
@@ -16,6 +23,9 @@ class HostClock {
   void EnterPlugin() { Push(false); }
   void LeavePlugin() { Pop(); }
   double Seconds() const;
+  // Frames entered so far: host operations, and calls back into the plug-in from inside one.
+  int64_t HostFrames() const { return hostFrames_; }
+  int64_t PluginFrames() const { return pluginFrames_; }
 
  private:
   void Push(bool host);
@@ -25,7 +35,12 @@ class HostClock {
   int64_t frequency_ = 1;
   int64_t hostTicks_ = 0;
   int64_t since_ = 0;
+  int64_t hostFrames_ = 0;
+  int64_t pluginFrames_ = 0;
   std::vector<bool> frames_;  // true: inside a host operation
 };
+
+// The wall clock in seconds, on the counter the host clock reads.
+double WallSeconds();
 
 }  // namespace hostsim
