@@ -33,9 +33,15 @@ double HostClock::Seconds() const {
   return static_cast<double>(ticks) / static_cast<double>(frequency_);
 }
 
+double HostClock::PluginSeconds() const {
+  int64_t ticks = pluginTicks_;
+  if (!frames_.empty() && !frames_.back()) ticks += Now() - since_;
+  return static_cast<double>(ticks) / static_cast<double>(frequency_);
+}
+
 void HostClock::Settle() {
   int64_t now = Now();
-  if (!frames_.empty() && frames_.back()) hostTicks_ += now - since_;
+  if (!frames_.empty()) (frames_.back() ? hostTicks_ : pluginTicks_) += now - since_;
   since_ = now;
 }
 

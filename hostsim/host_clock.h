@@ -1,6 +1,7 @@
 // Time spent inside the host's operations, apart from the plug-in's own time: an operation
 // that calls back into the plug-in (running a command dispatches to its hooks) stops the
-// host's clock for as long as the plug-in runs.
+// host's clock for as long as the plug-in runs. Time inside a call into the plug-in and
+// outside any host operation is the plug-in's; time outside every call is neither's.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ class HostClock {
   void LeaveHost() { Pop(); }
   void EnterPlugin() { Push(false); }
   void LeavePlugin() { Pop(); }
-  double Seconds() const;
+  double Seconds() const;  // the host's
+  double PluginSeconds() const;
   // Frames entered so far: host operations, and calls back into the plug-in from inside one.
   int64_t HostFrames() const { return hostFrames_; }
   int64_t PluginFrames() const { return pluginFrames_; }
@@ -34,6 +36,7 @@ class HostClock {
 
   int64_t frequency_ = 1;
   int64_t hostTicks_ = 0;
+  int64_t pluginTicks_ = 0;
   int64_t since_ = 0;
   int64_t hostFrames_ = 0;
   int64_t pluginFrames_ = 0;

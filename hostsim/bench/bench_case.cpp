@@ -81,6 +81,7 @@ nlohmann::ordered_json ToJson(const BenchResult& r) {
   j["hostCalls"] = r.hostCalls;
   j["applySeconds"] = r.applySeconds;
   j["measuredHostSeconds"] = r.measuredHostSeconds;
+  j["measuredPluginSeconds"] = r.measuredPluginSeconds;
   j["clockPerCallSeconds"] = r.clock.perCall;
   j["clockInHostPerCallSeconds"] = r.clock.inHost;
   j["clockHostFrames"] = r.clock.hostFrames;
@@ -102,6 +103,7 @@ BenchResult ResultFromJson(const nlohmann::json& j) {
   r.hostCalls = j.value("hostCalls", int64_t{0});
   r.applySeconds = j.value("applySeconds", 0.0);
   r.measuredHostSeconds = j.value("measuredHostSeconds", 0.0);
+  r.measuredPluginSeconds = j.value("measuredPluginSeconds", 0.0);
   r.clock.perCall = j.value("clockPerCallSeconds", 0.0);
   r.clock.inHost = j.value("clockInHostPerCallSeconds", 0.0);
   r.clock.hostFrames = j.value("clockHostFrames", int64_t{0});
@@ -153,24 +155,25 @@ int RunBenchCase(const BenchCase& c) {
   const ClockCost cost = MedianClockCost(host);
   const size_t calls = host.CallCount();
   const double hostBefore = host.HostCallSeconds();
+  const double pluginBefore = host.Clock().PluginSeconds();
   const int64_t hostFrames = host.Clock().HostFrames();
   const int64_t pluginFrames = host.Clock().PluginFrames();
   const int64_t positions = host.ValuesSet(kStreamPosition);
-  HeapMeter::ResetPeak();
-  const double start = WallSeconds();
   {
     Watchdog watchdog(c.limitSeconds, "Apply");
+    HeapMeter::ResetPeak();
+    const double start = WallSeconds();
     host.Click(items::kApply);
+    result.applySeconds = WallSeconds() - start;
   }
-  result.applySeconds = WallSeconds() - start;
   result.measuredHostSeconds = host.HostCallSeconds() - hostBefore;
+  result.measuredPluginSeconds = host.Clock().PluginSeconds() - pluginBefore;
   result.clock.perCall = cost.perCall;
   result.clock.inHost = cost.inside;
   result.clock.hostFrames = host.Clock().HostFrames() - hostFrames;
   result.clock.pluginFrames = host.Clock().PluginFrames() - pluginFrames;
   result.hostSeconds = result.measuredHostSeconds - result.clock.BookedToHost();
-  result.pluginSeconds =
-      result.applySeconds - result.measuredHostSeconds - (result.clock.Seconds() - result.clock.BookedToHost());
+  result.pluginSeconds = result.measuredPluginSeconds - (result.clock.Seconds() - result.clock.BookedToHost());
   result.written = host.ValuesSet(kStreamPosition) - positions;
   result.hostCalls = static_cast<int64_t>(host.CallCount() - calls);
   result.peakHeapBytes = metered ? HeapMeter::PeakSinceReset() : -1;

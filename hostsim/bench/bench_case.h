@@ -40,10 +40,11 @@ struct BenchResult {
   int64_t written = 0;  // records placed and written back: Positions the host was given
   int64_t hostCalls = 0;
   double applySeconds = 0;
-  double measuredHostSeconds = 0;  // inside host operations, as the clock booked it
+  double measuredHostSeconds = 0;    // inside host operations, as the clock booked it
+  double measuredPluginSeconds = 0;  // inside the click's call into the plug-in, outside them
   ClockShare clock;
   double hostSeconds = 0;    // the host's time without its share of the clock
-  double pluginSeconds = 0;  // the plug-in's own: the rest, without its share of the clock
+  double pluginSeconds = 0;  // the plug-in's own, without its share of the clock
   int64_t peakHeapBytes = 0;  // the most the plug-in's heap grew during the Apply
 };
 

@@ -181,12 +181,14 @@ void PrintLegend(const std::vector<Row>& rows) {
     inHost.push_back(row.result.clock.inHost * 1e6);
   }
   std::printf(
-      "\nhost ms: inside host operations, from each suite function's entry to its return (the host's own\n"
-      "  bookkeeping and texts included), less the clock's share; own ms: the rest of the Apply, less the\n"
-      "  clock's share; clock ms: what timing the calls cost, 2 counter readings per call, calibrated per\n"
-      "  case on calls that do nothing. written: records placed and written back (Positions set);\n"
-      "  per-record figures are per written record. own x: own time over the previous size's; nlogn x:\n"
-      "  n log n over the same sizes.\n");
+      "\nApply ms: the click on Apply, end to end. host ms: inside host operations, from each suite\n"
+      "  function's entry to its return (the host's bookkeeping and texts included). own ms: inside the\n"
+      "  click's call into the plug-in and outside host operations. Both less their share of the clock;\n"
+      "  clock ms: what timing the calls cost, two counter readings per call, calibrated per case on\n"
+      "  calls that do nothing; the rest of Apply ms is the simulated host's own handling of the click.\n"
+      "  own %%: own over host. written: records placed and written back (Positions set); per-record\n"
+      "  figures are per written record. own x: own time over the previous size's; nlogn x: n log n\n"
+      "  over the same sizes.\n");
   if (!perCall.empty()) {
     std::sort(perCall.begin(), perCall.end());
     std::sort(inHost.begin(), inHost.end());
