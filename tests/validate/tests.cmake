@@ -21,6 +21,15 @@ set_target_properties(heap_user PROPERTIES PREFIX "")
 add_wine_test(validate_heap_meter_test ${CMAKE_CURRENT_LIST_DIR}/heap_meter_test.cpp LIBS hostsim_bench_lib
               PLUGINS heap_user)
 
+# Every deliverable, loaded and unloaded again and again, gives the host back what it took.
+set(deliverables "")
+foreach(tool Rondaxis Apexfold Hoopspread)
+  if(TARGET ${tool})
+    list(APPEND deliverables ${tool})
+  endif()
+endforeach()
+add_wine_test(validate_unload_test ${CMAKE_CURRENT_LIST_DIR}/unload_test.cpp PLUGINS ${deliverables})
+
 # Validation of every deliverable this build makes: hostsim validate with a fixed seed,
 # one ctest entry per deliverable and check (the fault cases in two halves) so that they
 # run side by side.
