@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlawCase{"abort", {"--check", "fuzz", "--rounds", "3"}, "fuzz", "crash: the process aborted"},
                       FlawCase{"undo", {"--check", "faults"}, "faults", "violation unbalanced-undo"},
                       FlawCase{"gdi", {"--check", "lifecycle"}, "lifecycle", "GDI objects grew"},
-                      FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"}),
+                      FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"},
+                      FlawCase{"tls", {"--check", "lifecycle"}, "lifecycle", "TLS indexes were kept"}),
     [](const ::testing::TestParamInfo<FlawCase>& info) { return std::string(info.param.flaw); });
 
 TEST(ValidateTest, TheReplayCommandFailsTheSameWay) {

@@ -32,7 +32,8 @@ WNDPROC gContainerProc = nullptr;
 
 // nan: Apply writes NaN while the box is checked; hang, crash, abort: Apply never returns,
 // dereferences null or aborts while it is checked; undo: a failed read leaves the undo
-// group open; gdi: every dialog build leaks a font; thread: Apply leaves a thread running.
+// group open; gdi: every dialog build leaks a font; thread: Apply leaves a thread running;
+// tls: every load keeps a TLS index.
 bool Flawed(const char* flaw) { return std::strcmp(FLAW, flaw) == 0; }
 
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
@@ -222,6 +223,7 @@ extern "C" __declspec(dllexport) HostError PluginEntry(const BasicSuite* basic, 
                                                        void**) {
   gBasic = basic;
   gPluginId = plugin_id;
+  if (Flawed("tls")) TlsAlloc();  // never freed
   ScopedSuite<RegisterSuite6> reg(kRegisterSuiteName, kRegisterSuiteVersion);
   ScopedSuite<CommandSuite1> commands(kCommandSuiteName, kCommandSuiteVersion);
   ScopedSuite<UtilitySuite3> util(kUtilitySuiteName, kUtilitySuiteVersion);
