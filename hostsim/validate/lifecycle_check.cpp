@@ -40,7 +40,8 @@ Lent CountLent() { return {CountGdiObjects(), NextFreeTlsIndex()}; }
 // both halves of the measured cycles, which is what fails.
 class LentWatch {
  public:
-  LentWatch(std::string cycle, int cycles) : cycle_(std::move(cycle)), middle_cycle_(kWarmCycles + (cycles - kWarmCycles) / 2) {}
+  LentWatch(std::string cycle, int cycles)
+      : cycle_(std::move(cycle)), middle_cycle_(kWarmCycles + (cycles - kWarmCycles) / 2) {}
   void AfterCycle(int cycle) {
     last_ = CountLent();
     if (cycle == kWarmCycles) first_ = last_;

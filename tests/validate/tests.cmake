@@ -3,7 +3,7 @@ add_wine_test(validate_host_probes_test ${CMAKE_CURRENT_LIST_DIR}/host_probes_te
               PLUGINS good_plugin)
 
 # The validation's own tests: test plug-ins with one flaw each, validated by hostsim.
-foreach(flaw none nan hang crash abort undo gdi thread tls)
+foreach(flaw none once nan hang crash abort undo gdi thread tls)
   add_library(flawed_${flaw} SHARED ${CMAKE_CURRENT_LIST_DIR}/plugins/flawed_plugin.cpp)
   target_include_directories(flawed_${flaw} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../hostsim/plugins)
   target_compile_definitions(flawed_${flaw} PRIVATE FLAW="${flaw}")

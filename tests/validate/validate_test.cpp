@@ -69,6 +69,14 @@ TEST(ValidateTest, APluginWithoutFlawsPassesEveryCheck) {
   EXPECT_TRUE(v.Has("hostsim validate: every check passed")) << v.All();
 }
 
+// The window system makes a few GDI objects once in the life of a process, at a moment
+// that depends on the display's timing; a plug-in that does the same keeps nothing per cycle.
+TEST(ValidateTest, AnObjectMadeOnceForTheProcessIsNoLeak) {
+  Validation v = Validate("once", {"--check", "lifecycle"});
+  EXPECT_EQ(v.status, 0) << v.All();
+  EXPECT_TRUE(v.Has("PASS lifecycle")) << v.All();
+}
+
 struct FlawCase {
   const char* flaw;
   std::vector<std::string> args;
