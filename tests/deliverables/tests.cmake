@@ -1,6 +1,5 @@
-# What every deliverable this build makes must carry and do: its resources, and the example
-# scenes the demo plays with it (examples/<plug-in>.<scene>.json or <plug-in>-<scene>.json,
-# the plug-in's name in any case).
+# What every deliverable this build makes must carry and do: its resources, its dialog, and
+# the example scenes the demo plays with it (EXAMPLE_SCENES, from examples/scenes.cmake).
 set(deliverables "")
 foreach(tool Rondaxis Apexfold Hoopspread)
   if(TARGET ${tool})
@@ -13,17 +12,11 @@ foreach(tool ${deliverables})
   string(APPEND deliverable_entries "    \"${tool}\",\n")
 endforeach()
 set(example_entries "")
-file(GLOB scenes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.json)
-foreach(scene ${scenes})
-  get_filename_component(file ${scene} NAME)
-  string(REGEX MATCH "^[^.-]+" plugin ${file})
-  string(TOLOWER "${plugin}" plugin)
-  foreach(tool ${deliverables})
-    string(TOLOWER ${tool} tool_lower)
-    if(plugin STREQUAL tool_lower)
-      string(APPEND example_entries "    {\"${tool}\", \"${scene}\"},\n")
-    endif()
-  endforeach()
+foreach(example ${EXAMPLE_SCENES})
+  string(REPLACE "|" ";" fields ${example})
+  list(GET fields 0 tool)
+  list(GET fields 1 scene)
+  string(APPEND example_entries "    {\"${tool}\", \"${scene}\"},\n")
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/deliverables/deliverables.h CONTENT
 "// Generated: the deliverables this build makes, and the example scenes each plays.
@@ -45,3 +38,7 @@ target_include_directories(deliverable_resources_test PRIVATE ${CMAKE_CURRENT_BI
 add_wine_test(deliverable_examples_test ${CMAKE_CURRENT_LIST_DIR}/examples_test.cpp
               LIBS hostsim_runner_lib PLUGINS ${deliverables})
 target_include_directories(deliverable_examples_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/deliverables)
+
+add_wine_test(deliverable_dialog_listing_test ${CMAKE_CURRENT_LIST_DIR}/dialog_listing_test.cpp
+              LIBS hostsim_runner_lib PLUGINS ${deliverables})
+target_include_directories(deliverable_dialog_listing_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/deliverables)

@@ -18,3 +18,20 @@ add_wine_test(hostsim_scene_test ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp LIBS h
 add_wine_test(hostsim_runner_test ${CMAKE_CURRENT_LIST_DIR}/runner_test.cpp LIBS user32)
 target_include_directories(hostsim_runner_test PRIVATE ${NLOHMANN_INCLUDE})
 add_dependencies(hostsim_runner_test hostsim good_plugin bad_plugin)
+
+# The runner's outputs beside the result, played from the scenes of the test plug-in.
+add_wine_test(hostsim_run_outputs_test ${CMAKE_CURRENT_LIST_DIR}/run_outputs_test.cpp
+              ${CMAKE_CURRENT_LIST_DIR}/stb_image.cpp LIBS stb user32)
+target_include_directories(hostsim_run_outputs_test PRIVATE ${NLOHMANN_INCLUDE})
+target_compile_definitions(hostsim_run_outputs_test PRIVATE HOSTSIM_SCENES="${CMAKE_CURRENT_LIST_DIR}/scenes")
+add_dependencies(hostsim_run_outputs_test hostsim good_plugin)
+
+add_wine_test(hostsim_layout_svg_test ${CMAKE_CURRENT_LIST_DIR}/layout_svg_test.cpp LIBS hostsim_runner_lib)
+
+# The host's layer transform against the plug-ins' (the host itself includes no plug-in code).
+add_wine_test(hostsim_layer_transform_test ${CMAKE_CURRENT_LIST_DIR}/layer_transform_test.cpp
+              LIBS hostsim_runner_lib apexfold_transform)
+
+add_test(NAME hostsim_run_without_display
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:hostsim> $<TARGET_FILE:good_plugin>
+                 ${CMAKE_CURRENT_LIST_DIR}/scenes/good_plugin.floating.json)
