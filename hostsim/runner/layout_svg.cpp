@@ -19,7 +19,10 @@ constexpr double kScaleBand = 34;   // below the plot: the across axis and the s
 constexpr double kInset = 12;       // plot area to the drawing inside it
 constexpr double kPageMargin = 10;
 
-const char* const kPalette[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#17becf", "#8c564b", "#e377c2"};
+const char* const kCameraColour = "#d62728";
+const char* const kLightColour = "#ff7f0e";
+// Layer colours; red and orange are kept for cameras and lights.
+const char* const kPalette[] = {"#1f77b4", "#2ca02c", "#9467bd", "#17becf", "#8c564b", "#e377c2", "#bcbd22", "#7f7f7f"};
 
 struct View {
   const char* id;
@@ -319,7 +322,9 @@ void DrawView(SvgText& svg, const View& view, const LayoutDrawing& drawing, cons
     svg.Escaped(drawing.after[i].name);
     svg.Add("\">");
     if (shape.finite) {
-      const char* colour = kPalette[i % (sizeof kPalette / sizeof kPalette[0])];
+      const char* colour = shape.kind == Shape::kCamera  ? kCameraColour
+                           : shape.kind == Shape::kLight ? kLightColour
+                                                         : kPalette[i % (sizeof kPalette / sizeof kPalette[0])];
       DrawShape(svg, p, view, shape, colour);
       PagePoint a = OnPage(p, view, shape.anchor);
       svg.Add("<circle class=\"anchor\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>", a.x, a.y, colour);
