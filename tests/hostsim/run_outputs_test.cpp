@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <cstdio>
 #include <regex>
@@ -142,6 +143,28 @@ TEST(RunOutputs, PicturesShowTheLayoutAndTheDialog) {
     DeleteFileA((folder + "\\layout.svg").c_str());
     RemoveDirectoryA(folder.c_str());
   }
+}
+
+TEST(RunOutputs, AnOutputThatCannotBeWrittenGivesStatus2AndAReason) {
+  const std::string file = TempFile("taken.txt");
+  std::ofstream(file) << "a file, not a folder";
+  const std::string nowhere = TempFile("no_such_folder") + "\\result.json";
+  struct Case {
+    std::string options;
+    const char* reason;
+  } cases[] = {
+      {"--result \"" + nowhere + "\"", "cannot write"},
+      {"--pictures \"" + file + "\"", "cannot make the folder"},
+      {"--result a.json --result b.json", "--result is given twice"},
+      {"--pictures", "needs a value"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = Hostsim(PlayArguments("good_plugin.floating.json", c.options));
+    EXPECT_EQ(run.status, 2u) << c.options;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.options << "\n  gave: " << run.err;
+    EXPECT_EQ(run.out, "") << c.options;
+  }
+  DeleteFileA(file.c_str());
 }
 
 TEST(RunOutputs, WarningsAlsoGoToStandardError) {
