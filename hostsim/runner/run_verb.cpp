@@ -1,4 +1,5 @@
-// hostsim run --plugin PATH SCENE.json [--result FILE] [--pictures DIR] [--summary]
+// The run verb: plays one scene and writes its result, summary and pictures (the usage is in
+// main.cpp).
 #include <cstdio>
 #include <fstream>
 #include <optional>

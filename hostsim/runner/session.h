@@ -6,10 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host.h"
 #include "scene.h"
 #include "session_watch.h"
 
 namespace hostsim {
+
+// Sets the host up as the scene describes, before any plug-in is loaded.
+void BuildProject(const Scene& scene, Host& host);
 
 // False with a reason when the plug-in cannot be loaded or no window can be made (no
 // display); otherwise true, whatever the plug-in did. A watch, when given, sees the host
