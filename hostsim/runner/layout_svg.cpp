@@ -126,8 +126,9 @@ Placement Place(const View& view, const std::vector<const Shape*>& shapes, const
   p.bottom = cell_y + kCellHeight - kScaleBand;
   const double room_across = p.right - p.left - 2 * kInset;
   const double room_down = p.bottom - p.top - 2 * kInset;
-  const double span_across = std::max(across.high - across.low, 1.0);
-  const double span_down = std::max(down.high - down.low, 1.0);
+  // At least a pixel, and finite even when the difference of two huge values overflows.
+  const double span_across = std::clamp(across.high - across.low, 1.0, 1e300);
+  const double span_down = std::clamp(down.high - down.low, 1.0, 1e300);
   p.scale = std::min(room_across / span_across, room_down / span_down);
   // Centre the drawing in the plot area.
   p.ox = p.left + kInset + (room_across - span_across * p.scale) / 2 - across.low * p.scale;

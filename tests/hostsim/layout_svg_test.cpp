@@ -133,6 +133,17 @@ TEST(LayoutSvg, TheViewsShowTheLayerTurnedByItsOrientation) {
   EXPECT_NEAR(high, 250, 0.01 / place.scale);
 }
 
+TEST(LayoutSvg, LayersFarApartStillGiveNumbersOnThePage) {
+  hostsim::LayoutDrawing drawing;
+  drawing.after = {Pose("Near", LayerType::kAV, {0, 0, 0, 0}, {}, 10, 10),
+                   Pose("Far", LayerType::kAV, {1.7e308, -1.7e308, 1.7e308, 0}, {}, 10, 10),
+                   Pose("Far too", LayerType::kAV, {-1.7e308, 1.7e308, -1.7e308, 0}, {}, 10, 10)};
+  const std::string text = hostsim::LayoutSvg(drawing);
+  EXPECT_NO_THROW(XmlReader::Parse(text));
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
 TEST(LayoutSvg, NamesAreEscapedAndTheEarlierLayersDrawnBeneath) {
   std::unique_ptr<XmlElement> svg = XmlReader::Parse(hostsim::LayoutSvg(Drawing()));
   const XmlElement& front = *svg->All("g", "view")[1];
