@@ -43,8 +43,28 @@ std::string Describe(const ordered_json& item) {
          item["text"].get<std::string>() + "\" " + item["rect"].dump();
 }
 
+// The first two items each tool's dialog table creates.
+struct FirstItems {
+  const char* deliverable;
+  int first;
+  const char* firstText;
+  int second;
+};
+const FirstItems kFirstItems[] = {
+    {"Rondaxis", 209, "Bounding Box", 215},
+    {"Apexfold", 3, "Apply", 272},
+    {"Hoopspread", 3, "Apply", 272},
+};
+
 TEST_P(DeliverableDialog, ListsEveryItemInCreationOrder) {
   ordered_json items = Listing(GetParam());
+  for (const FirstItems& expected : kFirstItems) {
+    if (std::string(expected.deliverable) != GetParam()) continue;
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0]["id"], expected.first) << Describe(items[0]);
+    EXPECT_EQ(items[0]["text"], expected.firstText) << Describe(items[0]);
+    EXPECT_EQ(items[1]["id"], expected.second) << Describe(items[1]);
+  }
   ASSERT_GT(items.size(), 30u);
   size_t unnamed = 0;
   for (const auto& item : items) {
