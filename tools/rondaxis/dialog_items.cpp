@@ -84,6 +84,8 @@ const ItemSpec kItems[] = {
 
 }  // namespace
 
-const DialogLayout kDialogLayout = {385, 590, kItems, std::size(kItems), {8, 569}};
+// The version label 6 px below (8, 569): there it covered the bottom of check box 531
+// (559..575).
+const DialogLayout kDialogLayout = {385, 590, kItems, std::size(kItems), {8, 575}};
 
 }  // namespace rondaxis
