@@ -19,6 +19,11 @@ struct DialogBuild {
 };
 
 const DialogBuild kBuilds[] = {
+    {"Rondaxis",
+     {{kADMPushButton, 1}, {kADMTextStatic, 21}, {kADMTextEdit, 15}, {kADMCheckBox, 18}, {kADMRadioButton, 9},
+      {kADMFrame, 5}},
+     385,
+     590},
     {"Apexfold",
      {{kADMPushButton, 1}, {kADMTextStatic, 19}, {kADMTextEdit, 17}, {kADMCheckBox, 12}, {kADMRadioButton, 6},
       {kADMPopupList, 1}, {kADMFrame, 6}},
