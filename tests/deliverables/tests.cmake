@@ -45,3 +45,7 @@ target_include_directories(deliverable_resources_test PRIVATE ${CMAKE_CURRENT_BI
 add_wine_test(deliverable_examples_test ${CMAKE_CURRENT_LIST_DIR}/examples_test.cpp
               LIBS hostsim_runner_lib PLUGINS ${deliverables})
 target_include_directories(deliverable_examples_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/deliverables)
+
+add_wine_test(deliverable_dialog_pixels_test ${CMAKE_CURRENT_LIST_DIR}/dialog_pixels_test.cpp
+              LIBS hostsim_lib gdi32 user32 PLUGINS ${deliverables})
+target_include_directories(deliverable_dialog_pixels_test PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/deliverables)

@@ -8,6 +8,7 @@ add_wine_test(toolkit_test
   ${CMAKE_CURRENT_LIST_DIR}/hosting_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notifiers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panel_colors_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panel_paint_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/teardown_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/abort_test.cpp
   LIBS toolkit)
