@@ -25,7 +25,9 @@ RECT ClientRectOf(HWND control) {
 void ExcludeOtherItems(HDC dc, const ADMDialogObject* dialog, const ADMItemObject* frame) {
   for (int32_t i = 0; i < dialog->itemCount; ++i) {
     const ADMItemObject& other = dialog->items[i];
-    if (&other == frame || !other.control || !IsWindowVisible(other.control)) continue;
+    // The control's own visibility, whether or not the panel is on screen just now.
+    const bool shown = other.control && (GetWindowLongA(other.control, GWL_STYLE) & WS_VISIBLE);
+    if (&other == frame || !shown) continue;
     RECT r{};
     GetWindowRect(other.control, &r);
     MapWindowPoints(nullptr, frame->control, reinterpret_cast<POINT*>(&r), 2);

@@ -3,6 +3,7 @@
 // floating over the host's main window, and its version label.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int32_t kVersionLabel = 530;
 
-COLORREF HostRGB(const HostColor& c) { return RGB(c.red / 255, c.green / 255, c.blue / 255); }
+BYTE Channel(uint16_t c) { return static_cast<BYTE>(std::min(c / 255, 255)); }
+COLORREF HostRGB(const HostColor& c) { return RGB(Channel(c.red), Channel(c.green), Channel(c.blue)); }
 const COLORREF kPanel = HostRGB(hostsim::kPanelBackgroundColor);
 const COLORREF kDisabledText = HostRGB(hostsim::kDisabledTextColor);
 
