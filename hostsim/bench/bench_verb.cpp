@@ -1,5 +1,4 @@
-// hostsim bench --plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000]
-//               [--form layers|repeats|both] [--layout NAME] [--limit-seconds N] [--json FILE]
+// The bench verb (the usage is in runner/main.cpp).
 //
 // For each tool and layout, Apply on each number of records, made of that many selected
 // layers or of ten layers with Repeat Layers: host calls made, the plug-in's own time

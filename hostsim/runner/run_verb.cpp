@@ -1,4 +1,4 @@
-// hostsim run --plugin PATH SCENE.json
+// The run verb: plays one scene and prints its result (the usage is in main.cpp).
 #include <cstdio>
 
 #include "pretty_json.h"

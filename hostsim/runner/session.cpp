@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <unordered_map>
 
 #include "host.h"
 #include "hostapi.h"
@@ -12,18 +13,6 @@ namespace hostsim {
 namespace {
 
 constexpr int32_t kApplyButton = 3;
-
-void BuildProject(const Scene& scene, Host& host) {
-  if (!scene.panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-  for (const auto& [name, version] : scene.withhold) host.Withhold(name, version);
-  for (const Fault& fault : scene.faults) host.AddFault(fault);
-  host.SetComposition(scene.width, scene.height, scene.time);
-  host.SetActive(scene.active);
-  for (const LayerSpec& spec : scene.layers) host.AddLayer(spec);
-  std::vector<LayerHandle> selection;
-  for (const std::string& name : scene.selectionOrder) selection.push_back(host.FindLayer(name));
-  host.SetSelection(selection);
-}
 
 std::string Label(const DialogStep& step) {
   return "item " + std::to_string(step.id) + " not set to " + (step.isNumber ? step.text : "\"" + step.text + "\"");
@@ -62,6 +51,20 @@ void SetItem(Host& host, const DialogStep& step) {
 }
 
 }  // namespace
+
+void BuildProject(const Scene& scene, Host& host) {
+  if (!scene.panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+  for (const auto& [name, version] : scene.withhold) host.Withhold(name, version);
+  for (const Fault& fault : scene.faults) host.AddFault(fault);
+  host.SetComposition(scene.width, scene.height, scene.time);
+  host.SetActive(scene.active);
+  std::unordered_map<std::string, LayerHandle> by_name;  // a scene's layer names are unique
+  for (const LayerSpec& spec : scene.layers) by_name.emplace(spec.name, host.AddLayer(spec));
+  std::vector<LayerHandle> selection;
+  selection.reserve(scene.selectionOrder.size());
+  for (const std::string& name : scene.selectionOrder) selection.push_back(by_name.at(name));
+  host.SetSelection(selection);
+}
 
 bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ordered_json* result,
                std::string* error) {

@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host.h"
 #include "scene.h"
 
 namespace hostsim {
+
+// Sets the host up as the scene describes, before any plug-in is loaded.
+void BuildProject(const Scene& scene, Host& host);
 
 // False with a reason when the plug-in cannot be loaded; otherwise true, whatever the
 // plug-in did.

@@ -236,6 +236,19 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
   ExpectNear(Value(layers[1], kStreamPosition), {70, 20, 30, 0}, 1e-9, "without the comp centre");
 }
 
+TEST_F(ApexfoldSession, EachApplyIsOneUndoGroupNamedForTheTool) {
+  AddAvs(2);
+  Open();
+  Apply();
+  Apply();
+  ASSERT_EQ(host.UndoGroups().size(), 2u);
+  for (const hostsim::UndoGroup& group : host.UndoGroups()) {
+    EXPECT_EQ(group.name, "Apexfold");
+    EXPECT_TRUE(group.ended);
+    EXPECT_GT(group.changes, 0);
+  }
+}
+
 TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {
   const std::vector<LayerHandle> layers = AddAvs(40);
   OpenWithoutCompCenter();

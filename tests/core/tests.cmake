@@ -6,6 +6,11 @@ add_wine_test(core_direction_angles_test ${CMAKE_CURRENT_LIST_DIR}/direction_ang
 add_deliverable(core_test_tool
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_tool/test_tool.cpp
   INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/test_tool)
+# The same tool whose dialog object cannot be made.
+add_deliverable(core_unmade_dialog_tool
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_tool/test_tool.cpp
+  INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/test_tool)
+target_compile_definitions(core_unmade_dialog_tool PRIVATE TEST_TOOL_DIALOG_UNMADE)
 # The same tool with a fixed clock, for shuffles of a known seed.
 add_deliverable(core_fixed_clock_tool
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_tool/test_tool.cpp ${CMAKE_CURRENT_LIST_DIR}/test_tool/fixed_clock.cpp
@@ -19,7 +24,7 @@ if(TARGET hostsim_lib)
     ${CMAKE_CURRENT_LIST_DIR}/write_back_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/scale_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp
-    LIBS hostsim_lib core user32 gdi32 PLUGINS core_test_tool core_fixed_clock_tool)
+    LIBS hostsim_lib core user32 gdi32 PLUGINS core_test_tool core_fixed_clock_tool core_unmade_dialog_tool)
   target_include_directories(core_session_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                              ${CMAKE_CURRENT_LIST_DIR}/test_tool)
 endif()

@@ -2,6 +2,7 @@
 // its result document on standard output and its messages on standard error.
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -211,6 +212,47 @@ TEST(RunnerTest, InputThatCannotBeUsedGivesStatus2AndAReason) {
   }
   DeleteFileA(good.c_str());
   DeleteFileA(broken.c_str());
+}
+
+// Whatever makes a scene unreadable, the runner stops before the plug-in with status 2 and
+// one line that names the file and the place in it.
+TEST(RunnerTest, HostileScenesGiveStatus2NamingTheFileAndThePlace) {
+  struct Case {
+    const char* file;
+    std::string scene;
+    const char* place;
+  } cases[] = {
+      {"overflow.json", SceneWith(R"(, "dialog": [[210, 1e309]])"), "/dialog/0/1: the number 1e309"},
+      {"misspelt.json", SceneWith(R"(, "aply": 2)"), "/aply: unknown key \"aply\""},
+      {"twice.json", SceneWith(R"(, "apply": 1, "apply": 2)"), "/apply: the key \"apply\" is given twice"},
+      {"cut.json", SceneWith("").substr(0, 60), ": not valid JSON"},
+  };
+  std::string plugin = "\"" + BesideTest("good_plugin.dll") + "\"";
+  for (const Case& c : cases) {
+    std::string path = SceneFile(c.file, c.scene);
+    RunResult run = Hostsim("run --plugin " + plugin + " \"" + path + "\"");
+    EXPECT_EQ(run.status, 2u) << c.file << "\n" << run.err;
+    EXPECT_NE(run.err.find(path + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.place), std::string::npos) << c.file << "\n  gave: " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.file;
+    DeleteFileA(path.c_str());
+  }
+}
+
+TEST(RunnerTest, EveryVerbAnswersHelpWithItsOwnUsage) {
+  for (const char* verb : {"run", "validate", "bench"}) {
+    RunResult run = Hostsim(std::string(verb) + " --help");
+    EXPECT_EQ(run.status, 0u) << verb << "\n" << run.err;
+    EXPECT_NE(run.out.find(std::string("hostsim ") + verb + " --plugin PATH"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("hostsim", run.out.find("hostsim") + 1), std::string::npos) << "another verb's usage:\n"
+                                                                                        << run.out;
+    EXPECT_NE(run.out.find("4  a failure of the harness or platform"), std::string::npos) << run.out;
+  }
+  RunResult all = Hostsim("--help");
+  EXPECT_EQ(all.status, 0u);
+  for (const char* verb : {"run", "validate", "bench"})
+    EXPECT_NE(all.out.find(std::string("hostsim ") + verb + " "), std::string::npos) << all.out;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ add_wine_test(validate_test ${CMAKE_CURRENT_LIST_DIR}/validate_test.cpp LIBS hos
               PLUGINS ${flawed_plugins})
 add_dependencies(validate_test hostsim)
 
+# The supervisor over stand-in workers that the platform does not start.
+add_wine_test(validate_supervisor_test ${CMAKE_CURRENT_LIST_DIR}/supervisor_test.cpp LIBS hostsim_validate_lib)
+
 # The benchmark's heap meter, on a DLL whose allocations the test makes.
 add_library(heap_user SHARED ${CMAKE_CURRENT_LIST_DIR}/plugins/heap_user.cpp)
 set_target_properties(heap_user PROPERTIES PREFIX "")
