@@ -152,6 +152,9 @@ TEST_P(PanelPaintTest, FramesLabelsAndButtonsSitOnThePanelColour) {
 }
 
 TEST_P(PanelPaintTest, DisabledTextIsPlainInTheDisabledColour) {
+  // Disabled again while on screen: the control redraws itself at once, outside a paint.
+  ADMItemEnable(disabledCheck, 1);
+  ADMItemEnable(disabledCheck, 0);
   const WindowPixels pixels = WindowPixels::Capture(container);
   const COLORREF emboss = GetSysColor(COLOR_3DHILIGHT);
   // A frame's title sits on its top edge, indented; the edge runs on either side of it.
