@@ -6,10 +6,11 @@
 #include "adm.h"
 #include "host_queries.h"
 #include "host_suites.h"
+#include "plugin_version.h"
 
 namespace {
 
-constexpr char kToolVersion[] = "1.4.1";
+constexpr char kToolVersion[] = PLUGIN_VERSION_TEXT;
 constexpr ADMFontStyle kBoldFont = 6;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host_queries.h"
 
+#include "host_suites.h"
+
 HostError FindActiveComp(SuiteHandler& suites, ItemHandle& item, CompHandle& comp) {
   item = nullptr;
   comp = nullptr;
@@ -15,6 +17,22 @@ HostError FindActiveComp(SuiteHandler& suites, ItemHandle& item, CompHandle& com
   item = active;
   comp = found;
   return kHostNoError;
+}
+
+bool ListCompLayers(std::vector<LayerHandle>& layers) {
+  SuiteHandler suites(gBasicSuite);
+  ItemHandle compItem = nullptr;
+  CompHandle activeComp = nullptr;
+  if (FindActiveComp(suites, compItem, activeComp) || !activeComp) return false;
+  int32_t count = 0;
+  if (suites.Layer5()->get_layer_count(activeComp, &count) || count == 0) return false;
+  layers.reserve(layers.size() + static_cast<size_t>(count > 0 ? count : 0));
+  for (int32_t i = 0; i < count; ++i) {
+    LayerHandle layer = nullptr;
+    if (suites.Layer5()->get_layer_by_index(activeComp, i, &layer) || !layer) return false;
+    layers.push_back(layer);
+  }
+  return true;
 }
 
 HostError ReadStreamValue(SuiteHandler& suites, LayerHandle layer, int32_t streamId,

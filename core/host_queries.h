@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "hostapi.h"
 #include "suite_handler.h"
@@ -9,6 +10,11 @@
 // The project's active item and, when it is a composition, its comp. Both stay null
 // when there is none; the first failing host code is returned.
 HostError FindActiveComp(SuiteHandler& suites, ItemHandle& item, CompHandle& comp);
+
+// The active composition's layers by index, appended to layers as they are listed,
+// through suites of its own. False when there is no active composition, it has no layers
+// or a host call fails; what was listed until then stays.
+bool ListCompLayers(std::vector<LayerHandle>& layers);
 
 // One property's value at a composition time, into x..w; the stream field is left alone.
 // On failure value is unchanged.

@@ -2,11 +2,13 @@
 // Orientation, Position and Scale, each keyed when the dialog asks for it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
 #include "adm.h"
 #include "assistant_dlg.h"
+#include "host_queries.h"
 #include "host_suites.h"
 #include "stream_value.h"
 
@@ -42,10 +44,20 @@ class OwnedCollection {
   CollectionHandle handle_;
 };
 
+// In ascending handle order, each handle once: a LayerSet's order.
+void SortUnique(std::vector<LayerHandle>& layers) {
+  std::sort(layers.begin(), layers.end(), std::less<LayerHandle>());
+  layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
+}
+
 }  // namespace
 
 int32_t AssistantDlg::WriteLayers() {
   const bool writeTurn = ShouldSetOrientation();
+  // Read once: the dialog cannot change while Apply runs.
+  const bool keyOrientation = IsKeyOrientation();
+  const bool keyPosition = IsKeyPosition();
+  const bool keyScale = IsKeyScale();
   Vector3D offset;
   GetCenterOffset(offset);
   for (LayerRecord& record : layers) {
@@ -59,15 +71,15 @@ int32_t AssistantDlg::WriteLayers() {
         LayerStreamValue zero = {};
         WriteProperty(pluginId, record.layer, rotation, zero, false, record.currentTime);
       }
-      WriteProperty(pluginId, record.layer, kStreamOrientation, record.orientation, IsKeyOrientation(),
+      WriteProperty(pluginId, record.layer, kStreamOrientation, record.orientation, keyOrientation,
                     record.currentTime);
     }
     LayerStreamValue position = record.position;
     position.x += offset.x;
     position.y += offset.y;
     position.z += offset.z;
-    WriteProperty(pluginId, record.layer, kStreamPosition, position, IsKeyPosition(), record.currentTime);
-    WriteProperty(pluginId, record.layer, kStreamScale, record.scale, IsKeyScale(), record.currentTime);
+    WriteProperty(pluginId, record.layer, kStreamPosition, position, keyPosition, record.currentTime);
+    WriteProperty(pluginId, record.layer, kStreamScale, record.scale, keyScale, record.currentTime);
   }
   return kHostNoError;
 }
@@ -102,8 +114,10 @@ LayerHandle AssistantDlg::DuplicateLayerByCommand(LayerHandle layer) {
   CollectionHandle made = nullptr;
   if (collections->new_collection(pluginId, &made) || !made) return nullptr;
 
-  LayerSet before;
-  LayerSet after;
+  // Sorted and without repeats, as sets would hold them, but without a node per handle:
+  // every copy lists the whole composition twice.
+  std::vector<LayerHandle> before;
+  std::vector<LayerHandle> after;
   {
     const OwnedCollection onlyThisLayer(collections, made);
     CollectionItem item = {};
@@ -113,14 +127,16 @@ LayerHandle AssistantDlg::DuplicateLayerByCommand(LayerHandle layer) {
     // composition's layers before and after.
     const bool duplicated = collections->append_item(onlyThisLayer.handle(), &item) == kHostNoError &&
                             suites.Comp()->set_selection(comp, onlyThisLayer.handle()) == kHostNoError &&
-                            CollectCompLayers(before) &&
+                            ListCompLayers(before) &&
                             suites.Command()->do_command(kCommandDuplicateSelection) == kHostNoError &&
-                            CollectCompLayers(after);
+                            ListCompLayers(after);
     if (!duplicated) return nullptr;
   }
+  SortUnique(before);
+  SortUnique(after);
   std::vector<LayerHandle> added;
   std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added),
-                      after.key_comp());
+                      std::less<LayerHandle>());
   if (added.empty()) return nullptr;
   const LayerHandle copy = added.front();
   if (IsRepeatSequentially()) {

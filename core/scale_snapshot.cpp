@@ -2,6 +2,7 @@
 // so that every later fit starts from the same values and unchecking puts them back.
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "assistant_dlg.h"
@@ -29,8 +30,13 @@ void AssistantDlg::RestoreScales() {
   std::vector<LayerHandle> stillSelected;
   std::set_intersection(currentLayers.begin(), currentLayers.end(), snapshotLayers.begin(),
                         snapshotLayers.end(), std::back_inserter(stillSelected), currentLayers.key_comp());
+  // By handle, the first record of each layer, as a walk of the list would find it.
+  std::unordered_map<LayerHandle, LayerRecord*> recordOf;
+  recordOf.reserve(layers.size());
+  for (LayerRecord& record : layers) recordOf.emplace(record.layer, &record);
   for (LayerHandle layer : stillSelected) {
-    LayerRecord* record = FindLayerRecord(layer);
+    const auto found = recordOf.find(layer);
+    LayerRecord* record = found == recordOf.end() ? nullptr : found->second;
     const auto scale = originalScales.find(layer);
     const auto size = originalScaledSizes.find(layer);
     if (!record || scale == originalScales.end() || size == originalScaledSizes.end()) continue;

@@ -89,18 +89,10 @@ bool AssistantDlg::CollectSelectedLayers(LayerSet& layerSet) {
 
 bool AssistantDlg::CollectCompLayers(LayerSet& layerSet) {
   layerSet.clear();
-  SuiteHandler suites(gBasicSuite);
-  ItemHandle compItem = nullptr;
-  CompHandle activeComp = nullptr;
-  if (FindActiveComp(suites, compItem, activeComp) || !activeComp) return false;
-  int32_t count = 0;
-  if (suites.Layer5()->get_layer_count(activeComp, &count) || count == 0) return false;
-  for (int32_t i = 0; i < count; ++i) {
-    LayerHandle layer = nullptr;
-    if (suites.Layer5()->get_layer_by_index(activeComp, i, &layer) || !layer) return false;
-    layerSet.insert(layer);
-  }
-  return true;
+  std::vector<LayerHandle> listed;
+  const bool complete = ListCompLayers(listed);
+  layerSet.insert(listed.begin(), listed.end());
+  return complete;
 }
 
 int32_t AssistantDlg::ReadLayerRecord(LayerHandle layer, LayerRecord& record) {

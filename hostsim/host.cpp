@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host_state.h"
+#include "op.h"
 
 namespace hostsim {
 
@@ -124,5 +125,11 @@ size_t Host::OpenCollections() const { return state_->collections.size(); }
 size_t Host::HeldSuites() const { return state_->holds.size(); }
 int64_t Host::InjectedFailures() const { return state_->faults.Fired(); }
 double Host::HostCallSeconds() const { return state_->clock.Seconds(); }
+const HostClock& Host::Clock() const { return state_->clock; }
+ClockCost Host::MeasureClockCost(int calls) { return MeasureOpClockCost(calls); }
+int64_t Host::ValuesSet(int32_t stream_id) const {
+  const auto found = state_->valuesSet.find(stream_id);
+  return found == state_->valuesSet.end() ? 0 : found->second;
+}
 
 }  // namespace hostsim

@@ -29,6 +29,7 @@
 
 #include "checks.h"
 #include "hooks.h"
+#include "host_clock.h"
 #include "host_types.h"
 #include "model.h"
 
@@ -189,6 +190,11 @@ class Host {
   // Seconds spent inside host operations the plug-in called, since the Host was made; the
   // plug-in's own code, also when a host operation calls back into it, is not counted.
   double HostCallSeconds() const;
+  const HostClock& Clock() const;
+  // What timing one host call costs here and now: `calls` timed calls that do nothing.
+  ClockCost MeasureClockCost(int calls);
+  // How many values the plug-in set on streams of this id, since the Host was made.
+  int64_t ValuesSet(int32_t stream_id) const;
 
  private:
   std::unique_ptr<HostState> state_;

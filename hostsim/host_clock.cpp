@@ -12,13 +12,20 @@ int64_t Now() {
   return t.QuadPart;
 }
 
-}  // namespace
-
-HostClock::HostClock() {
+int64_t Frequency() {
   LARGE_INTEGER f;
   QueryPerformanceFrequency(&f);
-  frequency_ = f.QuadPart > 0 ? f.QuadPart : 1;
+  return f.QuadPart > 0 ? f.QuadPart : 1;
 }
+
+}  // namespace
+
+double WallSeconds() {
+  static const double kFrequency = static_cast<double>(Frequency());
+  return static_cast<double>(Now()) / kFrequency;
+}
+
+HostClock::HostClock() : frequency_(Frequency()) {}
 
 double HostClock::Seconds() const {
   int64_t ticks = hostTicks_;
@@ -26,14 +33,22 @@ double HostClock::Seconds() const {
   return static_cast<double>(ticks) / static_cast<double>(frequency_);
 }
 
+double HostClock::PluginSeconds() const {
+  int64_t ticks = pluginTicks_;
+  if (!frames_.empty() && !frames_.back()) ticks += Now() - since_;
+  return static_cast<double>(ticks) / static_cast<double>(frequency_);
+}
+
 void HostClock::Settle() {
   int64_t now = Now();
-  if (!frames_.empty() && frames_.back()) hostTicks_ += now - since_;
+  if (!frames_.empty()) (frames_.back() ? hostTicks_ : pluginTicks_) += now - since_;
   since_ = now;
 }
 
 void HostClock::Push(bool host) {
   Settle();
+  if (host) ++hostFrames_;
+  else if (!frames_.empty() && frames_.back()) ++pluginFrames_;
   frames_.push_back(host);
 }
 

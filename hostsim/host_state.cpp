@@ -53,8 +53,8 @@ HostState::~HostState() { gCurrent = nullptr; }
 std::string HostState::Context() const { return callStack_.empty() ? "no call into the plug-in" : callStack_.back(); }
 
 void HostState::EnterPlugin(const std::string& what) {
+  callStack_.push_back(what);  // the host's bookkeeping, on the host's time
   clock.EnterPlugin();
-  callStack_.push_back(what);
 }
 
 void HostState::LeavePlugin() {

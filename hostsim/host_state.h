@@ -139,6 +139,7 @@ class HostState {
 
   OpenPanel panel;
   std::string panelTitle;
+  std::map<int32_t, int64_t> valuesSet;  // stream id to the values the plug-in set on it
 
  private:
   void CheckReturn(const std::string& what);

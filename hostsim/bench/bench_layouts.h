@@ -6,17 +6,24 @@
 #include <utility>
 #include <vector>
 
+#include "model.h"
+
 namespace hostsim {
 
 // One user setting: an item id and what to give it (a check box or radio button takes
-// "1", an edit the text to type).
+// "1" or "0", an edit the text to type).
 using BenchStep = std::pair<int32_t, std::string>;
+
+// Which forms of the records a layout is timed in: selected layers, ten layers repeated.
+enum class BenchForms { kBoth, kLayersOnly, kRepeatsOnly };
 
 struct BenchLayout {
   std::string name;
   std::vector<BenchStep> steps;
   std::vector<std::pair<std::string, int32_t>> withheld;  // suites the host lacks
-  bool repeatsOnly = false;  // differs from another layout only where layers are repeated
+  BenchForms forms = BenchForms::kBoth;
+  LayerType layerType = LayerType::kAV;  // of the selected layers
+  int appliesBefore = 0;  // Applies run, untimed, before the one measured
 };
 
 // Empty for a tool the benchmark does not know.

@@ -1,10 +1,12 @@
 // The bench verb (the usage is in runner/main.cpp).
 //
 // For each tool and layout, Apply on each number of records, made of that many selected
-// layers or of ten layers with Repeat Layers: host calls made, the plug-in's own time
-// apart from the host's, and the plug-in's peak heap. Each case runs in a process of its
+// layers or of ten layers with Repeat Layers: records written, host calls made, the
+// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap. Each case runs in a process of its
 // own (this program with --role case). A table on standard output, and JSON. A benchmark,
 // not a test: nothing here passes or fails on a time.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -121,42 +123,93 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+double NLogN(int n) { return n * std::log(static_cast<double>(n)); }
+
 // The plug-in's own time at this size over its time at the previous size of the same
-// series: about the size ratio for work that grows linearly.
-std::string Growth(const Row& row, const Row* previous) {
+// series, and what n log n grows by over the same sizes; 0 when there is nothing to compare.
+struct Growth {
+  double own = 0;
+  double nLogN = 0;
+};
+
+Growth GrowthOf(const Row& row, const Row* previous) {
   if (!previous || previous->result.pluginSeconds <= 0 || !row.result.problem.empty() ||
-      !previous->result.problem.empty())
-    return "";
-  return "x" + Fixed(row.result.pluginSeconds / previous->result.pluginSeconds, 1);
+      !previous->result.problem.empty() || previous->records < 2)
+    return {};
+  return {row.result.pluginSeconds / previous->result.pluginSeconds, NLogN(row.records) / NLogN(previous->records)};
 }
 
+constexpr const char* kRowFormat = "%-10s %-58s %-7s %7s %7s %10s %9s %9s %9s %8s %6s %8s %8s %6s %6s %8s %9s\n";
+
 void PrintHeader() {
-  std::printf("%-10s %-42s %-7s %8s %10s %10s %10s %10s %9s %7s %10s\n", "tool", "layout", "form", "records",
-              "host calls", "Apply ms", "host ms", "own ms", "own us/r", "growth", "peak heap");
+  std::printf(kRowFormat, "tool", "layout", "form", "records", "written", "host calls", "Apply ms", "host ms",
+              "own ms", "clock ms", "own %", "own us/w", "host us/w", "own x", "nlogn x", "heap B/w", "peak heap");
   std::fflush(stdout);
 }
 
 void PrintRow(const Row& row, const Row* previous) {
   const BenchResult& r = row.result;
-  std::printf("%-10s %-42s %-7s %8d ", row.tool.c_str(), row.layout.c_str(), row.repeats ? "repeats" : "layers",
-              row.records);
   if (!r.problem.empty()) {
-    std::printf("%s\n", r.problem.c_str());
-  } else {
-    std::string heap = r.peakHeapBytes < 0 ? "?" : Fixed(r.peakHeapBytes / 1024.0, 0) + " KB";
-    std::printf("%10lld %10s %10s %10s %9s %7s %10s\n", static_cast<long long>(r.hostCalls),
-                Fixed(r.applySeconds * 1e3, 1).c_str(), Fixed(r.hostSeconds * 1e3, 1).c_str(),
-                Fixed(r.pluginSeconds * 1e3, 1).c_str(), Fixed(r.pluginSeconds * 1e6 / row.records, 1).c_str(),
-                Growth(row, previous).c_str(), heap.c_str());
+    std::printf("%-10s %-58s %-7s %7d %s\n", row.tool.c_str(), row.layout.c_str(), row.repeats ? "repeats" : "layers",
+                row.records, r.problem.c_str());
+    std::fflush(stdout);
+    return;
+  }
+  const double written = static_cast<double>(r.written > 0 ? r.written : 1);
+  const Growth growth = GrowthOf(row, previous);
+  const std::string heap = r.peakHeapBytes < 0 ? "?" : Fixed(r.peakHeapBytes / 1024.0, 0) + " KB";
+  const std::string heapPerRecord = r.peakHeapBytes < 0 ? "?" : Fixed(r.peakHeapBytes / written, 0);
+  std::printf(kRowFormat, row.tool.c_str(), row.layout.c_str(), row.repeats ? "repeats" : "layers",
+              std::to_string(row.records).c_str(), std::to_string(r.written).c_str(),
+              std::to_string(r.hostCalls).c_str(), Fixed(r.applySeconds * 1e3, 1).c_str(),
+              Fixed(r.hostSeconds * 1e3, 1).c_str(), Fixed(r.pluginSeconds * 1e3, 1).c_str(),
+              Fixed(r.clock.Seconds() * 1e3, 1).c_str(),
+              r.hostSeconds > 0 ? Fixed(100 * r.pluginSeconds / r.hostSeconds, 1).c_str() : "",
+              Fixed(r.pluginSeconds * 1e6 / written, 2).c_str(), Fixed(r.hostSeconds * 1e6 / written, 2).c_str(),
+              growth.own > 0 ? Fixed(growth.own, 1).c_str() : "", growth.nLogN > 0 ? Fixed(growth.nLogN, 1).c_str() : "",
+              heapPerRecord.c_str(), heap.c_str());
+  std::fflush(stdout);
+}
+
+// How the time was split, said once under the table.
+void PrintLegend(const std::vector<Row>& rows) {
+  std::vector<double> perCall, inHost;
+  for (const Row& row : rows) {
+    if (!row.result.problem.empty()) continue;
+    perCall.push_back(row.result.clock.perCall * 1e6);
+    inHost.push_back(row.result.clock.inHost * 1e6);
+  }
+  std::printf(
+      "\nApply ms: the click on Apply, end to end. host ms: inside host operations, from each suite\n"
+      "  function's entry to its return (the host's bookkeeping and texts included). own ms: inside the\n"
+      "  click's call into the plug-in and outside host operations. Both less their share of the clock;\n"
+      "  clock ms: what timing the calls cost, two counter readings per call, calibrated per case on\n"
+      "  calls that do nothing; the rest of Apply ms is the simulated host's own handling of the click.\n"
+      "  own %%: own over host. written: records placed and written back (Positions set); per-record\n"
+      "  figures are per written record. own x: own time over the previous size's; nlogn x: n log n\n"
+      "  over the same sizes.\n");
+  if (!perCall.empty()) {
+    std::sort(perCall.begin(), perCall.end());
+    std::sort(inHost.begin(), inHost.end());
+    std::printf("clock per call: %s to %s us (median %s), of which %s us (median) fell inside the host's time\n",
+                Fixed(perCall.front(), 3).c_str(), Fixed(perCall.back(), 3).c_str(),
+                Fixed(perCall[perCall.size() / 2], 3).c_str(), Fixed(inHost[inHost.size() / 2], 3).c_str());
   }
   std::fflush(stdout);
 }
 
-nlohmann::ordered_json Document(const std::vector<Row>& rows) {
+bool Runs(BenchForms forms, bool repeats) {
+  if (forms == BenchForms::kLayersOnly) return !repeats;
+  if (forms == BenchForms::kRepeatsOnly) return repeats;
+  return true;
+}
+
+nlohmann::ordered_json Document(const std::vector<Row>& rows, const std::vector<Growth>& growths) {
   nlohmann::ordered_json doc;
-  doc["format"] = 1;
+  doc["format"] = 2;
   doc["cases"] = nlohmann::ordered_json::array();
-  for (const Row& row : rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
     nlohmann::ordered_json c;
     c["tool"] = row.tool;
     c["layout"] = row.layout;
@@ -164,6 +217,10 @@ nlohmann::ordered_json Document(const std::vector<Row>& rows) {
     c["records"] = row.records;
     nlohmann::ordered_json numbers = ToJson(row.result);
     for (auto& [key, value] : numbers.items()) c[key] = value;
+    if (growths[i].own > 0) {
+      c["ownGrowth"] = growths[i].own;
+      c["nLogNGrowth"] = growths[i].nLogN;
+    }
     doc["cases"].push_back(c);
   }
   return doc;
@@ -171,6 +228,7 @@ nlohmann::ordered_json Document(const std::vector<Row>& rows) {
 
 int RunBench(const BenchRequest& r) {
   std::vector<Row> rows;
+  std::vector<Growth> growths;
   PrintHeader();
   for (const std::string& plugin : r.plugins) {
     std::string tool = ProbeToolName(plugin);
@@ -179,19 +237,22 @@ int RunBench(const BenchRequest& r) {
     for (const BenchLayout& layout : layouts) {
       if (!r.layout.empty() && layout.name != r.layout) continue;
       for (bool repeats : r.forms) {
-        if (layout.repeatsOnly && !repeats) continue;
-        const Row* previous = nullptr;
+        if (!Runs(layout.forms, repeats)) continue;
+        size_t previous = rows.size();  // none yet in this series
         for (int records : r.sizes) {
           if (repeats && records <= 10) continue;  // ten layers make no repeat
           rows.push_back({tool, layout.name, repeats, records, RunCase(r, plugin, tool, layout.name, records, repeats)});
-          PrintRow(rows.back(), previous);
-          previous = &rows.back();
+          const Row* before = previous < rows.size() - 1 ? &rows[previous] : nullptr;
+          growths.push_back(GrowthOf(rows.back(), before));
+          PrintRow(rows.back(), before);
+          previous = rows.size() - 1;
           if (rows.back().result.timedOut) break;  // the next size would only take longer
         }
       }
     }
   }
-  std::string json = PrettyJson(Document(rows));
+  PrintLegend(rows);
+  std::string json = PrettyJson(Document(rows, growths));
   if (r.json.empty()) {
     std::fwrite(json.data(), 1, json.size(), stdout);
   } else {

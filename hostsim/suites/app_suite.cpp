@@ -7,8 +7,9 @@ namespace hostsim {
 namespace {
 
 HostError GetColor(uint16_t color_id, HostColor* color) {
-  Op op(kAppSuiteName, kAppSuiteVersion, 1, "get color", "get color " + std::to_string(color_id));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kAppSuiteName, kAppSuiteVersion, 1, "get color", "get color " + std::to_string(color_id));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(color, "the out colour", op.label())) return kHostErrGeneric;
   switch (color_id) {

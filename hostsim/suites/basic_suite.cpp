@@ -11,8 +11,9 @@ std::string Named(const char* verb, const char* name, int32_t version) {
 }
 
 HostError AcquireSuite(const char* name, int32_t version, const void** suite) {
-  Op op(kBasicSuiteLabel, 0, 0, "acquire suite", Named("acquire", name, version));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kBasicSuiteLabel, 0, 0, "acquire suite", Named("acquire", name, version));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(name, "the suite name", op.label()) || !host.NotNull(suite, "the out table", op.label()))
     return kHostErrGeneric;
@@ -27,13 +28,13 @@ HostError AcquireSuite(const char* name, int32_t version, const void** suite) {
 }
 
 HostError ReleaseSuite(const char* name, int32_t version) {
-  Op op(kBasicSuiteLabel, 0, 1, "release suite", Named("release", name, version));
+  const OpTimer timer;
+  Op op(timer, kBasicSuiteLabel, 0, 1, "release suite", Named("release", name, version));
   if (!op.ok() && !op.injected()) return op.code();
   HostState& host = op.host();
   if (!host.NotNull(name, "the suite name", op.label())) return kHostErrGeneric;
   if (!host.Unhold(name, version)) {
-    host.Violate(kCheckUnmatchedRelease, op.label() + " in " + host.Context() + ": \"" + name + "\" " +
-                                             std::to_string(version) + " is not held");
+    op.Violate(kCheckUnmatchedRelease, std::string("\"") + name + "\" " + std::to_string(version) + " is not held");
     return kHostErrGeneric;
   }
   return op.code();

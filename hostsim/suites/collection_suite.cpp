@@ -10,8 +10,9 @@ constexpr const char* kSuite = kCollectionSuiteName;
 constexpr int32_t kVersion = kCollectionSuiteVersion;
 
 HostError NewCollection(int32_t plugin_id, CollectionHandle* collection) {
-  Op op(kSuite, kVersion, 0, "new collection");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "new collection");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.NotNull(collection, "the out collection", op.label()))
     return kHostErrGeneric;
@@ -22,7 +23,8 @@ HostError NewCollection(int32_t plugin_id, CollectionHandle* collection) {
 }
 
 HostError DisposeCollection(CollectionHandle collection) {
-  Op op(kSuite, kVersion, 1, "dispose collection");
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 1, "dispose collection");
   if (!op.ok() && !op.injected()) return op.code();
   HostState& host = op.host();
   uint64_t handle = HandleValue(collection);
@@ -33,8 +35,9 @@ HostError DisposeCollection(CollectionHandle collection) {
 }
 
 HostError GetCollectionCount(CollectionHandle collection, uint32_t* count) {
-  Op op(kSuite, kVersion, 2, "get collection count");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 2, "get collection count");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(collection), HandleKind::kCollection, op.label()) ||
       !host.NotNull(count, "the out count", op.label()))
@@ -44,16 +47,17 @@ HostError GetCollectionCount(CollectionHandle collection, uint32_t* count) {
 }
 
 HostError GetCollectionItem(CollectionHandle collection, uint32_t index, CollectionItem* item) {
-  Op op(kSuite, kVersion, 3, "get collection item", "get collection item " + std::to_string(index));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 3, "get collection item", "get collection item " + std::to_string(index));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(collection), HandleKind::kCollection, op.label()) ||
       !host.NotNull(item, "the out item", op.label()))
     return kHostErrGeneric;
   const std::vector<CollectionItem>& items = host.collections[HandleValue(collection)].items;
   if (index >= items.size()) {
-    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": index " + std::to_string(index) +
-                                        " of a collection of " + std::to_string(items.size()));
+    op.Violate(kCheckBadArgument, "index " + std::to_string(index) +
+               " of a collection of " + std::to_string(items.size()));
     return kHostErrGeneric;
   }
   *item = items[index];
@@ -61,8 +65,9 @@ HostError GetCollectionItem(CollectionHandle collection, uint32_t index, Collect
 }
 
 HostError AppendCollectionItem(CollectionHandle collection, const CollectionItem* item) {
-  Op op(kSuite, kVersion, 4, "append collection item");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 4, "append collection item");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(collection), HandleKind::kCollection, op.label()) ||
       !host.NotNull(item, "the item", op.label()))

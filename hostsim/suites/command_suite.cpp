@@ -13,14 +13,14 @@ std::string Cmd(const char* verb, int32_t command) { return std::string(verb) + 
 
 bool KnownCommand(HostState& host, int32_t command, const Op& op) {
   if (host.commands.count(command)) return true;
-  host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": command " + std::to_string(command) +
-                                      " was not handed out by new command");
+  op.Violate(kCheckBadArgument, "command " + std::to_string(command) + " was not handed out by new command");
   return false;
 }
 
 HostError NewCommand(int32_t* command) {
-  Op op(kSuite, kVersion, 0, "new command");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "new command");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(command, "the out command", op.label())) return kHostErrGeneric;
   *command = host.nextCommand;
@@ -29,8 +29,9 @@ HostError NewCommand(int32_t* command) {
 }
 
 HostError InsertMenuCommand(int32_t command, const char* text, int32_t menu, int32_t position) {
-  Op op(kSuite, kVersion, 1, "insert menu command", Cmd("insert menu command", command));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 1, "insert menu command", Cmd("insert menu command", command));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(text, "the text", op.label()) || !KnownCommand(host, command, op)) return kHostErrGeneric;
   host.menu.push_back({command, text, menu, position, true, false});
@@ -39,8 +40,9 @@ HostError InsertMenuCommand(int32_t command, const char* text, int32_t menu, int
 
 template <typename Change>
 HostError ChangeItems(int32_t place, const char* name, int32_t command, Change change) {
-  Op op(kSuite, kVersion, place, name, Cmd(name, command));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, place, name, Cmd(name, command));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!KnownCommand(host, command, op)) return kHostErrGeneric;
   for (MenuItem& item : host.menu)
@@ -78,8 +80,9 @@ void DuplicateSelection(HostState& host) {
 }
 
 HostError DoCommand(int32_t command) {
-  Op op(kSuite, kVersion, 7, "do command", Cmd("do command", command));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 7, "do command", Cmd("do command", command));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   bool handled = false;
   HostError result = host.DispatchCommand(command, &handled);

@@ -10,8 +10,9 @@ constexpr const char* kSuite = kCompSuiteName;
 constexpr int32_t kVersion = kCompSuiteVersion;
 
 HostError GetCompFromItem(ItemHandle item, CompHandle* comp) {
-  Op op(kSuite, kVersion, 0, "get comp from item");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "get comp from item");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(item), HandleKind::kItem, op.label()) || !host.NotNull(comp, "the out comp", op.label()))
     return kHostErrGeneric;
@@ -21,8 +22,9 @@ HostError GetCompFromItem(ItemHandle item, CompHandle* comp) {
 }
 
 HostError GetNewSelection(int32_t plugin_id, CompHandle comp, CollectionHandle* collection) {
-  Op op(kSuite, kVersion, 13, "get new selection");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 13, "get new selection");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.Live(HandleValue(comp), HandleKind::kComp, op.label()) ||
       !host.NotNull(collection, "the out collection", op.label()))
@@ -41,8 +43,9 @@ HostError GetNewSelection(int32_t plugin_id, CompHandle comp, CollectionHandle* 
 }
 
 HostError SetSelection(CompHandle comp, CollectionHandle collection) {
-  Op op(kSuite, kVersion, 14, "set selection");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 14, "set selection");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) ||
       !host.Live(HandleValue(collection), HandleKind::kCollection, op.label()))

@@ -10,8 +10,9 @@ constexpr const char* kSuite = kItemSuiteName;
 constexpr int32_t kVersion = kItemSuiteVersion;
 
 HostError GetActiveItem(ItemHandle* item) {
-  Op op(kSuite, kVersion, 1, "get active item");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 1, "get active item");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(item, "the out item", op.label())) return kHostErrGeneric;
   *item = AsHandle<ItemHandle>(host.project.ActiveItemHandle());
@@ -19,8 +20,9 @@ HostError GetActiveItem(ItemHandle* item) {
 }
 
 HostError GetItemType(ItemHandle item, int16_t* type) {
-  Op op(kSuite, kVersion, 4, "get item type");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 4, "get item type");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(item), HandleKind::kItem, op.label()) || !host.NotNull(type, "the out type", op.label()))
     return kHostErrGeneric;
@@ -29,8 +31,9 @@ HostError GetItemType(ItemHandle item, int16_t* type) {
 }
 
 HostError GetItemDimensions(ItemHandle item, int32_t* width, int32_t* height) {
-  Op op(kSuite, kVersion, 13, "get item dimensions");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 13, "get item dimensions");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(item), HandleKind::kItem, op.label()) ||
       !host.NotNull(width, "the out width", op.label()) || !host.NotNull(height, "the out height", op.label()))

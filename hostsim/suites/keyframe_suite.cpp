@@ -8,14 +8,15 @@ namespace hostsim {
 namespace {
 
 HostError InsertKeyframe(StreamHandle stream, int32_t time_mode, const HostTime* time, int32_t* key_index) {
+  const OpTimer timer;
   const OpenStream* open = OpenStreamOf(Current(), stream);
-  Op op(kKeyframeSuiteName, kKeyframeSuiteVersion, 2, "insert keyframe",
+  Op op(timer, kKeyframeSuiteName, kKeyframeSuiteVersion, 2, "insert keyframe",
         open ? std::string("key ") + StreamName(open->streamId) + " of " + Current().LayerLabel(open->layer)
              : std::string("insert keyframe"));
-  if (!op.ok()) return op.code();
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(stream), HandleKind::kStream, op.label()) || !host.NotNull(time, "the time", op.label()) ||
-      !host.NotNull(key_index, "the out index", op.label()) || !KnownTimeMode(host, time_mode, op) ||
+      !host.NotNull(key_index, "the out index", op.label()) || !KnownTimeMode(time_mode, op) ||
       !StreamLayerLives(host, *open, op))
     return kHostErrGeneric;
   bool added = false;

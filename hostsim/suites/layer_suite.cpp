@@ -21,8 +21,9 @@ void CopyName(const std::string& text, char* out) {
 
 template <int32_t V>
 HostError GetLayerCount(CompHandle comp, int32_t* count) {
-  Op op(kSuite, V, 0, "get layer count");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 0, "get layer count");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(count, "the out count", op.label()))
     return kHostErrGeneric;
@@ -32,15 +33,15 @@ HostError GetLayerCount(CompHandle comp, int32_t* count) {
 
 template <int32_t V>
 HostError GetLayerByIndex(CompHandle comp, int32_t index, LayerHandle* layer) {
-  Op op(kSuite, V, 1, "get layer by index", "get layer by index " + std::to_string(index));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 1, "get layer by index", "get layer by index " + std::to_string(index));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(layer, "the out layer", op.label()))
     return kHostErrGeneric;
   const std::vector<uint64_t>& order = host.project.order();
   if (index < 0 || index >= static_cast<int32_t>(order.size())) {
-    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": index " + std::to_string(index) +
-                                        " of " + std::to_string(order.size()) + " layers");
+    op.Violate(kCheckBadArgument, "index " + std::to_string(index) + " of " + std::to_string(order.size()) + " layers");
     return kHostErrGeneric;
   }
   *layer = AsHandle<LayerHandle>(order[index]);
@@ -55,8 +56,9 @@ bool LayerAndOut(const Op& op, LayerHandle layer, Out* out, const char* what) {
 
 template <int32_t V>
 HostError GetLayerIndex(LayerHandle layer, int32_t* index) {
-  Op op(kSuite, V, 3, "get layer index");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 3, "get layer index");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<V>(op, layer, index, "the out index")) return kHostErrGeneric;
   *index = op.host().project.IndexOf(HandleValue(layer));
   return kHostNoError;
@@ -64,8 +66,9 @@ HostError GetLayerIndex(LayerHandle layer, int32_t* index) {
 
 template <int32_t V>
 HostError GetLayerSourceItem(LayerHandle layer, ItemHandle* item) {
-  Op op(kSuite, V, 4, "get layer source item");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 4, "get layer source item");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<V>(op, layer, item, "the out item")) return kHostErrGeneric;
   *item = AsHandle<ItemHandle>(op.host().project.FindLayer(HandleValue(layer))->source);
   return kHostNoError;
@@ -73,8 +76,9 @@ HostError GetLayerSourceItem(LayerHandle layer, ItemHandle* item) {
 
 template <int32_t V>
 HostError GetLayerName(LayerHandle layer, char* name, char* source_name) {
-  Op op(kSuite, V, 6, "get layer name");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 6, "get layer name");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(layer), HandleKind::kLayer, op.label())) return kHostErrGeneric;
   const ProjectLayer* l = host.project.FindLayer(HandleValue(layer));
@@ -88,17 +92,19 @@ HostError GetLayerName(LayerHandle layer, char* name, char* source_name) {
 
 template <int32_t V>
 HostError GetLayerCurrentTime(LayerHandle layer, int32_t time_mode, HostTime* time) {
-  Op op(kSuite, V, 13, "get layer current time");
-  if (!op.ok()) return op.code();
-  if (!LayerAndOut<V>(op, layer, time, "the out time") || !KnownTimeMode(op.host(), time_mode, op)) return kHostErrGeneric;
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 13, "get layer current time");
+  RETURN_IF_REFUSED(op);
+  if (!LayerAndOut<V>(op, layer, time, "the out time") || !KnownTimeMode(time_mode, op)) return kHostErrGeneric;
   *time = op.host().project.time();  // layers start at 0: layer and composition time agree
   return kHostNoError;
 }
 
 template <int32_t V>
 HostError GetLayerOffset(LayerHandle layer, HostTime* time) {
-  Op op(kSuite, V, 17, "get layer offset");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 17, "get layer offset");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<V>(op, layer, time, "the out time")) return kHostErrGeneric;
   *time = {0, 1};
   return kHostNoError;
@@ -106,13 +112,14 @@ HostError GetLayerOffset(LayerHandle layer, HostTime* time) {
 
 template <int32_t V>
 HostError ReorderLayer(LayerHandle layer, int32_t index) {
-  Op op(kSuite, V, 25, "reorder layer", "reorder layer to " + std::to_string(index));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 25, "reorder layer", "reorder layer to " + std::to_string(index));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(layer), HandleKind::kLayer, op.label())) return kHostErrGeneric;
   if (!host.project.Move(HandleValue(layer), index)) {
-    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": index " + std::to_string(index) +
-                                        " of " + std::to_string(host.project.order().size()) + " layers");
+    op.Violate(kCheckBadArgument, "index " + std::to_string(index) +
+               " of " + std::to_string(host.project.order().size()) + " layers");
     return kHostErrGeneric;
   }
   host.Change("moving " + host.LayerLabel(HandleValue(layer)) + " to index " + std::to_string(index));
@@ -121,8 +128,9 @@ HostError ReorderLayer(LayerHandle layer, int32_t index) {
 
 template <int32_t V>
 HostError GetLayerObjectType(LayerHandle layer, int32_t* type) {
-  Op op(kSuite, V, 27, "get layer object type");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 27, "get layer object type");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<V>(op, layer, type, "the out type")) return kHostErrGeneric;
   switch (op.host().project.FindLayer(HandleValue(layer))->type) {
     case LayerType::kAV: *type = kLayerObjectAV; break;
@@ -136,16 +144,18 @@ HostError GetLayerObjectType(LayerHandle layer, int32_t* type) {
 
 template <int32_t V>
 HostError IsLayer3D(LayerHandle layer, uint8_t* is_3d) {
-  Op op(kSuite, V, 28, "is layer 3D");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, V, 28, "is layer 3D");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<V>(op, layer, is_3d, "the out flag")) return kHostErrGeneric;
   *is_3d = op.host().project.FindLayer(HandleValue(layer))->threeD ? 1 : 0;
   return kHostNoError;
 }
 
 HostError DuplicateLayer(LayerHandle layer, LayerHandle* copy) {
-  Op op(kSuite, kLayerSuiteVersion10, 44, "duplicate layer");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kLayerSuiteVersion10, 44, "duplicate layer");
+  RETURN_IF_REFUSED(op);
   if (!LayerAndOut<kLayerSuiteVersion10>(op, layer, copy, "the out layer")) return kHostErrGeneric;
   HostState& host = op.host();
   *copy = AsHandle<LayerHandle>(host.project.Duplicate(HandleValue(layer)));

@@ -2,8 +2,17 @@
 
 namespace hostsim {
 
-Op::Op(const char* suite, int32_t version, int32_t place, const char* name, const std::string& detail)
-    : host_(Current()) {
+OpTimer::OpTimer() : host_(Current()), timed_(GetCurrentThreadId() == host_.uiThread) {
+  if (timed_) host_.clock.EnterHost();
+}
+
+OpTimer::~OpTimer() {
+  if (timed_) host_.clock.LeaveHost();
+}
+
+Op::Op(const OpTimer& timer, const char* suite, int32_t version, int32_t place, const char* name,
+       const std::string& detail)
+    : host_(timer.host()) {
   bool basic = std::string(suite) == kBasicSuiteLabel;
   label_ = std::string(name) + " (" + suite + (basic ? "" : " " + std::to_string(version)) + ", place " +
            std::to_string(place) + ")";
@@ -14,8 +23,6 @@ Op::Op(const char* suite, int32_t version, int32_t place, const char* name, cons
     code_ = kHostErrGeneric;
     return;
   }
-  host_.clock.EnterHost();
-  timed_ = true;
   host_.journal.AddCall({suite, basic ? 0 : version, place, detail.empty() ? std::string(name) : detail});
   if (!basic && !host_.Holds(suite, version))
     host_.Violate(kCheckSuiteNotHeld, label_ + " in " + host_.Context() + " while the plug-in holds no such suite");
@@ -27,8 +34,23 @@ Op::Op(const char* suite, int32_t version, int32_t place, const char* name, cons
   }
 }
 
-Op::~Op() {
-  if (timed_) host_.clock.LeaveHost();
+void Op::Violate(const std::string& check, const std::string& what) const {
+  host_.Violate(check, label_ + " in " + host_.Context() + ": " + what);
+}
+
+ClockCost MeasureOpClockCost(int calls) {
+  HostClock& clock = Current().clock;
+  const double bookedBefore = clock.Seconds();
+  const double start = WallSeconds();
+  for (int i = 0; i < calls; ++i) const OpTimer timer;
+  const double wall = WallSeconds() - start;
+  const double booked = clock.Seconds() - bookedBefore;
+  ClockCost cost;
+  if (calls > 0) {
+    cost.perCall = wall / calls;
+    cost.inside = booked / calls;
+  }
+  return cost;
 }
 
 }  // namespace hostsim

@@ -11,9 +11,10 @@ constexpr int32_t kVersion = kWorkspacePanelSuiteVersion;
 
 HostError RegisterCreatePanelHook(int32_t plugin_id, const char* match_name, CreatePanelHookFunc hook, void* refcon,
                                   uint8_t /*takes_refcon*/) {
-  Op op(kSuite, kVersion, 0, "register create-panel hook",
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "register create-panel hook",
         std::string("register create-panel hook for \"") + (match_name ? match_name : "") + "\"");
-  if (!op.ok()) return op.code();
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.NotNull(match_name, "the match name", op.label()) ||
       !host.NotNull(reinterpret_cast<void*>(hook), "the hook", op.label()))
@@ -23,8 +24,9 @@ HostError RegisterCreatePanelHook(int32_t plugin_id, const char* match_name, Cre
 }
 
 HostError SetTitle(PanelHandle panel, const char* text) {
-  Op op(kSuite, kVersion, 2, "set panel title", std::string("set panel title \"") + (text ? text : "") + "\"");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 2, "set panel title", std::string("set panel title \"") + (text ? text : "") + "\"");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.Live(HandleValue(panel), HandleKind::kPanel, op.label()) || !host.NotNull(text, "the text", op.label()))
     return kHostErrGeneric;
@@ -33,8 +35,10 @@ HostError SetTitle(PanelHandle panel, const char* text) {
 }
 
 HostError ToggleVisibility(const char* match_name) {
-  Op op(kSuite, kVersion, 3, "toggle panel", std::string("toggle panel \"") + (match_name ? match_name : "") + "\"");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 3, "toggle panel",
+        std::string("toggle panel \"") + (match_name ? match_name : "") + "\"");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(match_name, "the match name", op.label())) return kHostErrGeneric;
   if (host.panel.container && host.panel.matchName == match_name) {
@@ -43,8 +47,7 @@ HostError ToggleVisibility(const char* match_name) {
   }
   for (const PanelHookEntry& e : host.panelHooks)
     if (e.matchName == match_name) return host.OpenPanelFor(match_name);
-  host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": no panel is registered as \"" +
-                                      match_name + "\"");
+  op.Violate(kCheckBadArgument, std::string("no panel is registered as \"") + match_name + "\"");
   return kHostErrGeneric;
 }
 

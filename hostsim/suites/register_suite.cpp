@@ -11,14 +11,14 @@ constexpr int32_t kVersion = kRegisterSuiteVersion;
 
 HostError RegisterCommandHook(int32_t plugin_id, int32_t priority, int32_t command, CommandHookFunc hook,
                               void* refcon) {
-  Op op(kSuite, kVersion, 0, "register command hook", "register command hook for " + std::to_string(command));
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "register command hook", "register command hook for " + std::to_string(command));
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.NotNull(reinterpret_cast<void*>(hook), "the hook", op.label()))
     return kHostErrGeneric;
   if (command != 0 && host.commands.count(command) == 0) {
-    host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": command " + std::to_string(command) +
-                                        " was not handed out by new command");
+    op.Violate(kCheckBadArgument, "command " + std::to_string(command) + " was not handed out by new command");
     return kHostErrGeneric;
   }
   host.commandHooks.push_back({command, priority, hook, refcon});
@@ -28,8 +28,9 @@ HostError RegisterCommandHook(int32_t plugin_id, int32_t priority, int32_t comma
 template <typename Func>
 HostError RegisterHook(int32_t place, const char* name, std::vector<HookEntry<Func>>& hooks, int32_t plugin_id,
                        Func hook, void* refcon) {
-  Op op(kSuite, kVersion, place, name);
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, place, name);
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.NotNull(reinterpret_cast<void*>(hook), "the hook", op.label()))
     return kHostErrGeneric;

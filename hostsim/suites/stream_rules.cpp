@@ -2,16 +2,15 @@
 
 namespace hostsim {
 
-bool KnownStream(HostState& host, int32_t stream_id, const Op& op) {
+bool KnownStream(int32_t stream_id, const Op& op) {
   if (IsModelledStream(stream_id)) return true;
-  host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": unknown stream id " +
-                                      std::to_string(stream_id));
+  op.Violate(kCheckBadArgument, "unknown stream id " + std::to_string(stream_id));
   return false;
 }
 
-bool KnownTimeMode(HostState& host, int32_t mode, const Op& op) {
+bool KnownTimeMode(int32_t mode, const Op& op) {
   if (mode == kTimeModeComp || mode == 0) return true;
-  host.Violate(kCheckBadArgument, op.label() + " in " + host.Context() + ": unknown time mode " + std::to_string(mode));
+  op.Violate(kCheckBadArgument, "unknown time mode " + std::to_string(mode));
   return false;
 }
 
@@ -22,7 +21,7 @@ const OpenStream* OpenStreamOf(HostState& host, StreamHandle stream) {
 
 bool StreamLayerLives(HostState& host, const OpenStream& open, const Op& op) {
   if (host.project.HasLayer(open.layer)) return true;
-  host.Violate(kCheckBadHandle, op.label() + " in " + host.Context() + ": the stream's layer was deleted");
+  op.Violate(kCheckBadHandle, "the stream's layer was deleted");
   return false;
 }
 

@@ -10,8 +10,9 @@ constexpr const char* kSuite = kUtilitySuiteName;
 constexpr int32_t kVersion = kUtilitySuiteVersion;
 
 HostError ReportInfo(int32_t plugin_id, const char* text) {
-  Op op(kSuite, kVersion, 0, "report info", std::string("report \"") + (text ? text : "") + "\"");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 0, "report info", std::string("report \"") + (text ? text : "") + "\"");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.OwnId(plugin_id, op.label()) || !host.NotNull(text, "the text", op.label())) return kHostErrGeneric;
   host.journal.AddReport(plugin_id, text);
@@ -19,8 +20,9 @@ HostError ReportInfo(int32_t plugin_id, const char* text) {
 }
 
 HostError StartUndoGroup(const char* name) {
-  Op op(kSuite, kVersion, 5, "start undo group", std::string("start undo group \"") + (name ? name : "") + "\"");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 5, "start undo group", std::string("start undo group \"") + (name ? name : "") + "\"");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(name, "the name", op.label())) return kHostErrGeneric;
   host.StartUndo(name);
@@ -28,7 +30,8 @@ HostError StartUndoGroup(const char* name) {
 }
 
 HostError EndUndoGroup() {
-  Op op(kSuite, kVersion, 6, "end undo group");
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 6, "end undo group");
   if (!op.ok() && !op.injected()) return op.code();
   HostState& host = op.host();
   if (!host.EndUndo()) {
@@ -39,8 +42,9 @@ HostError EndUndoGroup() {
 }
 
 HostError GetMainWindow(HostWindow* window) {
-  Op op(kSuite, kVersion, 8, "get main window");
-  if (!op.ok()) return op.code();
+  const OpTimer timer;
+  Op op(timer, kSuite, kVersion, 8, "get main window");
+  RETURN_IF_REFUSED(op);
   HostState& host = op.host();
   if (!host.NotNull(window, "the out window", op.label())) return kHostErrGeneric;
   *window = host.windows.main();

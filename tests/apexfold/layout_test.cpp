@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <list>
 #include <vector>
 
@@ -308,4 +311,142 @@ TEST(ScaleLayersToFit, TurnedLayerFitsAlongItsOwnDiagonals) {
   apexfold::ScaleLayersToFit(layers, Pyramid(kBox));
   EXPECT_NEAR(layers.front().scale.x, 50, 1e-9);
   EXPECT_EQ(layers.front().scaledWidth, 500);
+}
+
+namespace {
+
+// The stepped walk as first written: every try of a search back inside drawn and tested.
+void SteppedWalkTryingEveryStep(std::list<LayerRecord>& layers, const Pyramid& pyramid, const Distance& d,
+                                const Vector3D& start) {
+  const auto step = [&d](int k) {
+    const double ux = RandomUnit(), uy = RandomUnit(), uz = RandomUnit();
+    return Vector3D{k * d.x.increment + (d.x.min + ux * (d.x.max - d.x.min)),
+                    k * d.y.increment + (d.y.min + uy * (d.y.max - d.y.min)),
+                    k * d.z.increment + (d.z.min + uz * (d.z.max - d.z.min))};
+  };
+  const auto set = [](LayerRecord& r, const Vector3D& p) {
+    r.position = {};
+    r.position.x = p.x, r.position.y = p.y, r.position.z = p.z;
+  };
+  if (layers.empty()) return;
+  auto record = layers.begin();
+  Vector3D p = start;
+  set(*record, p);
+  bool inside = pyramid.Contains(p);
+  int k = 1;
+  for (++record; record != layers.end(); ++record, ++k) {
+    const Vector3D prev = p;
+    if (inside) {
+      p = prev + step(k);
+      if (!pyramid.Contains(p)) {
+        Vector3D first, second;
+        if (IntersectSegmentPyramid(pyramid, prev, p, first, second) == 1) {
+          p = first;
+          inside = false;
+        } else {
+          p = prev;
+        }
+      }
+    } else {
+      bool found = false;
+      for (int tries = 0; tries < apexfold::kStepBackTries && !found; ++tries) {
+        p = prev + step(k);
+        found = pyramid.Contains(p);
+      }
+      if (found) inside = true;
+      else p = prev;
+    }
+    set(*record, p);
+  }
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+TEST(DistributeStepped, SkippingHopelessSearchesChangesNothing) {
+  // Random settings and edge cases; each walk against the one that tries every step: the
+  // same bits in every position and the same generator state afterwards.
+  struct Case {
+    Vector3D box;
+    Distance distance;
+    Vector3D start;
+  };
+  std::vector<Case> cases = {
+      {kBox, {{-100, 100, 0}, {}, {}}, {240, 0, 0}},
+      {kBox, {{10, 100, 5}, {-5, 5, 0}, {0, 0, 0}}, {0, 0, 0}},
+      {kBox, {{0, 0, 0}, {-30, -30, 0}, {0, 0, 0}}, {0, 0, 0}},
+      {kBox, {{-1, 1, 0}, {-1, 1, 0}, {-1, 1, 0}}, {0, 500, 0}},
+      {kBox, {{-1, 1, -0.5}, {-1, 1, 0.5}, {-1, 1, 0}}, {0, -500, 0}},
+      {kBox, {{300, 600, 0}, {0, 0, 0}, {0, 0, 0}}, {0, 0, 0}},
+      {kBox, {{1e-7, 2e-7, 0}, {}, {}}, {250, 0, 0}},
+      {kBox, {{0, 1e-3, 0}, {}, {}}, {250, 0, 0}},
+      {{0, 1000, 1000}, {{-10, 10, 0}, {-10, 10, 0}, {}}, {0, 0, 0}},
+      {{1e-9, 1e-9, 1e-9}, {{-1e-9, 1e-9, 0}, {}, {}}, {0, 0, 0}},
+      {{-800, 600, 400}, {{-50, 80, 3}, {-60, 20, -2}, {0, 40, 1}}, {0, 0, 0}},
+      {kBox, {{-1e300, 1e300, 0}, {}, {}}, {250, 0, 0}},
+      {kBox, {{std::nan(""), 1, 0}, {}, {}}, {250, 0, 0}},
+  };
+  SeedRandom(2027);
+  for (int i = 0; i < 80; ++i) {
+    const auto uniform = [](double lo, double hi) { return lo + RandomUnit() * (hi - lo); };
+    Case c;
+    c.box = {uniform(1, 2000), uniform(1, 2000), uniform(1, 2000)};
+    const double reach = uniform(0.001, 1.5) * std::max({c.box.x, c.box.y, c.box.z});
+    for (AxisDistance* axis : {&c.distance.x, &c.distance.y, &c.distance.z}) {
+      axis->min = uniform(-reach, reach);
+      axis->max = RandomUnit() < 0.2 ? axis->min : uniform(-reach, reach);
+      axis->increment = RandomUnit() < 0.5 ? 0 : uniform(-reach, reach) / 20;
+    }
+    c.start = {uniform(-c.box.x, c.box.x) / 2, uniform(-c.box.y, c.box.y) / 2, uniform(-c.box.z, c.box.z) / 2};
+    cases.push_back(c);
+  }
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("case " + std::to_string(index++));
+    const Pyramid pyramid(c.box);
+    std::list<LayerRecord> expected = Records(30), actual = Records(30);
+    SeedRandom(index);
+    SteppedWalkTryingEveryStep(expected, pyramid, c.distance, c.start);
+    const int32_t expectedState = RandomInt();
+    SeedRandom(index);
+    apexfold::DistributeStepped(actual, pyramid, c.distance, c.start);
+    EXPECT_EQ(RandomInt(), expectedState);
+    auto e = expected.begin();
+    for (const LayerRecord& a : actual) {
+      ASSERT_TRUE(SameBits(a.position.x, e->position.x) && SameBits(a.position.y, e->position.y) &&
+                  SameBits(a.position.z, e->position.z))
+          << a.position.x << ", " << a.position.y << ", " << a.position.z << " against " << e->position.x
+          << ", " << e->position.y << ", " << e->position.z;
+      ++e;
+    }
+  }
+}
+
+TEST(StepsCannotReach, OnlyWhereTheReachableBoxClearlyMissesThePyramid) {
+  const Pyramid pyramid(kBox);
+  struct Case {
+    const char* name;
+    Distance distance;
+    int k;
+    Vector3D from;
+    bool cannot;
+  } cases[] = {
+      {"outwards from the side x = 250", {{10, 100, 0}, {}, {}}, 1, {250, 0, 0}, true},
+      {"both ways from the side", {{-100, 100, 0}, {}, {}}, 1, {250, 0, 0}, false},
+      {"increments carry it back", {{10, 100, -50}, {}, {}}, 1, {250, 0, 0}, false},
+      {"increments carry it away", {{-10, 0, 20}, {}, {}}, 3, {250, 0, 0}, true},
+      {"below the base", {{-10, 10, 0}, {-20, -1, 0}, {-10, 10, 0}}, 1, {0, -500, 0}, true},
+      {"along the base", {{-10, 10, 0}, {0, 0, 0}, {-10, 10, 0}}, 1, {0, -500, 0}, false},
+      {"above the apex", {{-10, 10, 0}, {1, 5, 0}, {}}, 1, {0, 500, 0}, true},
+      {"within rounding of the side", {{1e-6, 1e-5, 0}, {}, {}}, 1, {250, 0, 0}, false},
+      {"beside the apex, outside the slope", {{30, 40, 0}, {-5, 0, 0}, {}}, 1, {0, 480, 0}, true},
+      {"no number", {{std::nan(""), 1, 0}, {}, {}}, 1, {250, 0, 0}, false},
+      {"beyond single precision", {{1e31, 2e31, 0}, {}, {}}, 1, {250, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(apexfold::StepsCannotReach(pyramid, c.distance, c.k, c.from), c.cannot) << c.name;
+  }
+  EXPECT_FALSE(apexfold::StepsCannotReach(Pyramid({0, 1000, 1000}), {{10, 20, 0}, {}, {}}, 1, {0, 0, 0}))
+      << "a pyramid without width proves nothing";
 }

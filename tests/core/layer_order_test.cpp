@@ -1,6 +1,7 @@
 #include "layer_order.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ TEST(ShuffleLayerRecords, KnownSeedsGiveFixedOrders) {
       {0, "DCBA", "CBAD"},  // the reversed list shuffles to another order
       {15021991, "ABCDE", "DBAEC"},
       {15021991, "EDCBA", "BDEAC"},
+      {20240101, "ABCDE", "CEADB"},  // the seed of the session tests' fixed clock
+      {20240101, "EDCBA", "CAEBD"},
       {7, "", ""},
       {7, "A", "A"},
   };
@@ -89,5 +92,47 @@ TEST(RepeatLayerRecords, CopiesKeepTheirLayerAndValues) {
   for (const LayerRecord& record : records) {
     EXPECT_EQ(record.layer, reinterpret_cast<LayerHandle>(0x40));
     EXPECT_EQ(record.position.x, 12.5);
+  }
+}
+
+namespace {
+
+// The shuffle as first written: take record k of an array and close the gap behind it.
+std::list<LayerRecord> ShuffledByClosingGaps(const std::list<LayerRecord>& records) {
+  std::vector<LayerRecord> remaining(records.begin(), records.end());
+  std::list<LayerRecord> shuffled;
+  while (!remaining.empty()) {
+    const size_t k = static_cast<size_t>(RandomInt()) % remaining.size();
+    shuffled.push_back(remaining[k]);
+    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return shuffled;
+}
+
+}  // namespace
+
+TEST(ShuffleLayerRecords, SameOrderAndDrawsAsClosingTheGaps) {
+  for (int count : {0, 1, 2, 3, 7, 8, 9, 64, 1000, 4097}) {
+    for (int32_t seed : {0, 1, -5, 15021991, 2147483647}) {
+      std::list<LayerRecord> records;
+      for (int i = 0; i < count; ++i) {
+        LayerRecord record;
+        record.layerIndex = i % 5;  // equal indices too: order is by position, not index
+        record.selectionIndex = static_cast<uint32_t>(i);
+        records.push_back(record);
+      }
+      SeedRandom(seed);
+      const std::list<LayerRecord> expected = ShuffledByClosingGaps(records);
+      const int32_t expectedNext = RandomInt();
+      SeedRandom(seed);
+      ShuffleLayerRecords(records);
+      EXPECT_EQ(RandomInt(), expectedNext) << count << " records, seed " << seed;
+      ASSERT_EQ(records.size(), expected.size());
+      auto e = expected.begin();
+      for (const LayerRecord& r : records) {
+        ASSERT_EQ(r.selectionIndex, e->selectionIndex) << count << " records, seed " << seed;
+        ++e;
+      }
+    }
   }
 }

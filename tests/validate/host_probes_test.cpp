@@ -86,4 +86,26 @@ TEST_F(HostProbesTest, HostTimeGrowsOnlyWhileTheHostServesTheCalls) {
   EXPECT_GT(host.HostCallSeconds(), start);
 }
 
+TEST_F(HostProbesTest, TheClockTimesEveryCallOnceAndPositionsSetAreCounted) {
+  host.Type(210, "5");
+  const size_t calls = host.CallCount();
+  const int64_t frames = host.Clock().HostFrames();
+  Apply();
+  EXPECT_EQ(static_cast<size_t>(host.Clock().HostFrames() - frames), host.CallCount() - calls);
+  EXPECT_EQ(host.ValuesSet(kStreamPosition), 1);
+  // A refused value is not set.
+  host.AddFault({kStreamSuiteName, kStreamSuiteVersion, 14, 1, kHostErrGeneric, true});
+  Apply();
+  EXPECT_EQ(host.ValuesSet(kStreamPosition), 1);
+}
+
+TEST_F(HostProbesTest, TheClockCostSplitsIntoTheTimedPartAndTheRest) {
+  const double booked = host.HostCallSeconds();
+  const hostsim::ClockCost cost = host.MeasureClockCost(1000);
+  EXPECT_GT(cost.perCall, 0);
+  EXPECT_GE(cost.inside, 0);
+  EXPECT_LE(cost.inside, cost.perCall);
+  EXPECT_GT(host.HostCallSeconds(), booked) << "the calibration's calls are booked like any other";
+}
+
 }  // namespace

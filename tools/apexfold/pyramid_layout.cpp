@@ -37,6 +37,11 @@ void SetPosition(LayerRecord& record, const Vector3D& p) {
 
 // From a point on the surface: the first of the tries that lands inside, or false.
 bool StepBackInside(const Pyramid& pyramid, const Distance& distance, int k, const Vector3D& from, Vector3D& to) {
+  if (StepsCannotReach(pyramid, distance, k, from)) {
+    // Every try would fail: leave the generator where all of them would.
+    SkipRandomDraws(kDrawsPerStep * kStepBackTries);
+    return false;
+  }
   if (StepsAreFixed(distance)) {
     // The tries cannot differ: test one, and leave the generator where all of them would.
     to = from + Step(distance, k);
@@ -51,7 +56,81 @@ bool StepBackInside(const Pyramid& pyramid, const Distance& distance, int k, con
   return false;
 }
 
+// The box [lo, hi] of reachable values along one axis of the k-th step.
+void StepRange(const AxisDistance& axis, int k, double from, double& lo, double& hi) {
+  const double base = from + k * axis.increment;
+  lo = base + std::min(axis.min, axis.max);
+  hi = base + std::max(axis.min, axis.max);
+}
+
+// Extents within which single-precision products neither overflow nor vanish, so that
+// a point farther than the margin from a triangle is also outside its float image.
+constexpr double kSmallestExtent = 1e-6;
+constexpr double kLargestCoordinate = 1e30;
+// Distance from the triangle, relative to the largest coordinate involved, beyond which
+// float rounding of the point, the vertices and the edge tests cannot bring a point inside.
+constexpr double kRelativeMargin = 1e-4;
+
+struct Interval {
+  double lo, hi;
+};
+
+// Whether every point of the rectangle u x v lies farther than margin outside the
+// triangle: separated along u, along v, or beyond one edge's line. NaN proves nothing.
+bool RectangleMissesTriangle(const Interval& u, const Interval& v, const double tu[3], const double tv[3],
+                             double margin) {
+  const double tuMin = std::min({tu[0], tu[1], tu[2]}), tuMax = std::max({tu[0], tu[1], tu[2]});
+  const double tvMin = std::min({tv[0], tv[1], tv[2]}), tvMax = std::max({tv[0], tv[1], tv[2]});
+  if (u.lo > tuMax + margin || u.hi < tuMin - margin) return true;
+  if (v.lo > tvMax + margin || v.hi < tvMin - margin) return true;
+  const double cornersU[4] = {u.lo, u.hi, u.lo, u.hi};
+  const double cornersV[4] = {v.lo, v.lo, v.hi, v.hi};
+  for (int e = 0; e < 3; ++e) {
+    const int a = e, b = (e + 1) % 3, c = (e + 2) % 3;
+    const double du = tu[b] - tu[a], dv = tv[b] - tv[a];
+    const double length = std::sqrt(du * du + dv * dv);
+    const double inward = du * (tv[c] - tv[a]) - dv * (tu[c] - tu[a]);
+    if (!(length > 0) || inward == 0 || !std::isfinite(inward)) continue;
+    bool allBeyond = true;
+    for (int q = 0; q < 4 && allBeyond; ++q) {
+      const double side = du * (cornersV[q] - tv[a]) - dv * (cornersU[q] - tu[a]);
+      // Outward is the side away from the third vertex.
+      const double outward = inward > 0 ? -side : side;
+      allBeyond = outward > margin * length;
+    }
+    if (allBeyond) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool StepsCannotReach(const Pyramid& pyramid, const Distance& distance, int k, const Vector3D& from) {
+  Interval x, y, z;
+  StepRange(distance.x, k, from.x, x.lo, x.hi);
+  StepRange(distance.y, k, from.y, y.lo, y.hi);
+  StepRange(distance.z, k, from.z, z.lo, z.hi);
+  // Contains tests the float images of the vertices, so reason about those.
+  const Vector3D* v = pyramid.vertices;
+  const auto f = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+  const double hx = std::fabs(f(v[3].x)), hy = std::fabs(f(v[0].y)), hz = std::fabs(f(v[2].z));
+  const double extents[3] = {hx, hy, hz};
+  double largest = 0;
+  for (double e : extents) {
+    if (!(e >= kSmallestExtent && e <= kLargestCoordinate)) return false;
+    largest = std::max(largest, e);
+  }
+  for (double bound : {x.lo, x.hi, y.lo, y.hi, z.lo, z.hi}) {
+    if (!(std::fabs(bound) <= kLargestCoordinate)) return false;
+    largest = std::max(largest, std::fabs(bound));
+  }
+  const double margin = kRelativeMargin * largest;
+  // The solid is the points inside both outlines, seen along x (z, y) and along z (x, y).
+  const double alongXU[3] = {f(v[1].z), f(v[2].z), f(v[0].z)}, alongXV[3] = {f(v[1].y), f(v[2].y), f(v[0].y)};
+  const double alongZU[3] = {f(v[2].x), f(v[3].x), f(v[0].x)}, alongZV[3] = {f(v[2].y), f(v[3].y), f(v[0].y)};
+  return RectangleMissesTriangle(z, y, alongXU, alongXV, margin) ||
+         RectangleMissesTriangle(x, y, alongZU, alongZV, margin);
+}
 
 void DistributeStepped(std::list<LayerRecord>& layers, const Pyramid& pyramid, const Distance& distance,
                        const Vector3D& start) {

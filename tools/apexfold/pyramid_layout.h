@@ -31,6 +31,10 @@ constexpr int kStepBackTries = 10000;
 // random step back inside.
 void DistributeStepped(std::list<LayerRecord>& layers, const Pyramid& pyramid, const Distance& distance,
                        const Vector3D& start);
+// Whether no try of the k-th step from `from` can land inside the pyramid: the box of
+// points the step can reach lies clearly outside it, with room for float rounding. False
+// when that cannot be shown.
+bool StepsCannotReach(const Pyramid& pyramid, const Distance& distance, int k, const Vector3D& from);
 // Uniform heights, uniform across the cross-section at each height.
 void DistributeRandomly(std::list<LayerRecord>& layers, const Vector3D& boxSize);
 void OrientLayers(std::list<LayerRecord>& layers, LayerOrientation mode, const LayerStreamValue& cameraFacing);
