@@ -35,11 +35,10 @@ void RegisterClasses() {
 
 HostWindows::HostWindows() {
   RegisterClasses();
-  // An application window with its caption, as a host's main window is. Not a borderless
-  // popup: a window placed over one of those never paints under a display without a
-  // window manager, and the floating dialog opens over the main window.
-  main_ = CreateWindowExA(0, kMainClass, "Host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1280, 900, nullptr,
-                          nullptr, GetModuleHandleA(nullptr), nullptr);
+  // A plain popup, not a captioned window: under a display without a window manager the
+  // system waits seconds for a captioned window to be withdrawn when it goes away.
+  main_ = CreateWindowExA(0, kMainClass, "Host", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1280, 900, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
   if (main_) ShowWindow(main_, SW_SHOWNOACTIVATE);
 }
 
