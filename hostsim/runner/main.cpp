@@ -17,7 +17,7 @@ namespace {
 
 // The usage of every verb, written here only: --help and a wrong command line print it.
 const hostsim::Verb kVerbs[] = {
-    {"run", "--plugin PATH SCENE.json", hostsim::RunVerb},
+    {"run", "--plugin PATH SCENE.json [--result FILE] [--pictures DIR] [--summary]", hostsim::RunVerb},
     {"validate",
      "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N] [--part K/N]\n"
      "      [--hang-seconds N] [--known-failures FILE]",

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "dialog_view.h"
 #include "host.h"
 #include "hostapi.h"
 #include "result_json.h"
@@ -66,9 +67,17 @@ void BuildProject(const Scene& scene, Host& host) {
   host.SetSelection(selection);
 }
 
+const char* const kNoDisplayMessage =
+    "no display: the host cannot make a window; run inside an X display, e.g. "
+    "xvfb-run -a -s \"-screen 0 1920x1040x24\" wine hostsim.exe run ..., as ./run demo does";
+
 bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ordered_json* result,
-               std::string* error) {
+               std::string* error, SessionWatch* watch) {
   Host host;
+  if (!host.MainWindow()) {
+    *error = kNoDisplayMessage;
+    return false;
+  }
   BuildProject(scene, host);
   if (!host.Load(plugin_path, error)) return false;
   SessionRecord record;
@@ -80,6 +89,7 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
   }
   host.RunIdle();
   for (const DialogStep& step : scene.dialog) SetItem(host, step);
+  if (watch) watch->BeforeApplies(host);
   for (int32_t i = 0; i < scene.apply; ++i) {
     host.RunIdle();
     int64_t before = static_cast<int64_t>(std::time(nullptr));
@@ -88,8 +98,9 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
     record.clock.push_back({before, after});
   }
   host.RunUpdateMenu();
+  if (watch) watch->AfterSteps(host);
   record.dialogVisible = host.DialogVisible();
-  record.items = host.Items();
+  record.items = ListItems(host.DialogWindow());
   record.menu = host.Menu();
   host.RunDeath();
   host.Unload();
