@@ -70,3 +70,16 @@ TEST_F(DialogBuildTest, InitThatStopsPartWayFailsTheCreation) {
     EXPECT_EQ(dlg->dialog, nullptr) << "failing call " << failingCall;
   }
 }
+
+// A refused item fails the creation as a throw does: no half-built dialog comes up.
+TEST_F(DialogBuildTest, ARefusedItemFailsTheCreation) {
+  const DialogBuild* build = BuildOf(MakeTestDlg(0)->GetToolName());
+  ASSERT_NE(build, nullptr);
+  int count = 0;
+  for (const auto& kind : build->items) count += kind.second;
+  for (int refused : {0, count / 2, count - 1}) {  // the first, one between, the version label
+    const std::unique_ptr<AssistantDlg> dlg = MakeTestDlg(0, refused);
+    EXPECT_EQ(dlg->Create(), nullptr) << "refused from item " << refused;
+    EXPECT_EQ(dlg->dialog, nullptr) << "refused from item " << refused;
+  }
+}
