@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -58,6 +59,14 @@ bool AsksForHelp(const std::vector<std::string>& args) {
   return std::find(args.begin(), args.end(), "--help") != args.end();
 }
 
+// Run by the tests' launcher, which starts the runner again only when this file never
+// appeared: the process then never ran, which wine under load sometimes does.
+void TellTheLauncherWeStarted() {
+  const char* marker = std::getenv("TEST_STARTED_MARKER");
+  if (!marker) return;
+  if (FILE* file = std::fopen(marker, "w")) std::fclose(file);
+}
+
 int Dispatch(const hostsim::Verb& verb, const std::vector<std::string>& args) {
   if (AsksForHelp(args)) {
     PrintUsage(stdout, &verb);
@@ -76,6 +85,7 @@ int Dispatch(const hostsim::Verb& verb, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TellTheLauncherWeStarted();
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(EndOnCrash);
   _setmode(_fileno(stdout), _O_BINARY);  // results end lines with \n only

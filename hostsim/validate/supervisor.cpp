@@ -15,9 +15,6 @@ namespace hostsim {
 
 namespace {
 
-// The runner's status for a failure of the harness or the platform.
-constexpr int kExitWorkerNeverStarted = 4;
-
 struct CaseOutcome {
   std::string check;
   int round = 0;
@@ -62,7 +59,7 @@ class Supervisor {
     for (;;) {
       preparing_.clear();
       std::optional<long> status = RunWorker(WorkerArguments(request_, after));
-      if (!status) return kExitWorkerNeverStarted;
+      if (!status) return kExitInternal;  // never started: the platform's doing
       if (open_) {
         open_->failures.push_back("the process ended during the case: " + DescribeStatus(*status));
         after = open_->check + ":" + std::to_string(open_->round);
