@@ -37,7 +37,13 @@ HostWindows::HostWindows() {
   RegisterClasses();
   // A plain popup, not a captioned window: under a display without a window manager the
   // system waits seconds for a captioned window to be withdrawn when it goes away.
-  main_ = CreateWindowExA(0, kMainClass, "Host", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1280, 900, nullptr, nullptr,
+  // It fills the work area, as a host's main window does: under such a display a window
+  // opened wholly inside a popup smaller than the screen never reaches the screen (it
+  // stays black there however often it paints), and the floating dialog opens inside it.
+  RECT area{0, 0, 1280, 900};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  main_ = CreateWindowExA(0, kMainClass, "Host", WS_POPUP | WS_CLIPCHILDREN, area.left, area.top,
+                          area.right - area.left, area.bottom - area.top, nullptr, nullptr,
                           GetModuleHandleA(nullptr), nullptr);
   if (main_) ShowWindow(main_, SW_SHOWNOACTIVATE);
 }

@@ -216,6 +216,8 @@ TEST_P(PanelPixels, TheVersionLabelShowsItsWholeTextInBold) {
 INSTANTIATE_TEST_SUITE_P(Deliverables, PanelPixels,
                          testing::Combine(testing::ValuesIn(kDeliverables), testing::Bool()), PanelName);
 
+// Read back inside the platform, the dialog looks painted even where the X screen shows it
+// black; floating_on_screen_test.sh looks at the screen itself.
 class FloatingPixels : public testing::TestWithParam<const char*> {};
 
 TEST_P(FloatingPixels, TheFloatingDialogPaintsEveryItemOverTheHostsMainWindow) {
