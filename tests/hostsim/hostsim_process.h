@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@ inline std::string Slurp(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+constexpr int kStartAttempts = 3;
 
 struct RunResult {
   DWORD status = 0;
@@ -49,7 +52,17 @@ inline RunResult Hostsim(const std::string& arguments) {
   std::string command = "\"" + BesideTest("..\\hostsim\\hostsim.exe") + "\" " + arguments;
   PROCESS_INFORMATION pi{};
   RunResult run;
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+  // Wine under load now and then refuses a start: try again a few times, saying why.
+  bool started = false;
+  for (int attempt = 1; attempt <= kStartAttempts && !started; ++attempt) {
+    started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    if (!started) {
+      std::fprintf(stderr, "hostsim.exe did not start (CreateProcess failed: error %lu), attempt %d of %d\n",
+                   GetLastError(), attempt, kStartAttempts);
+      Sleep(500 * attempt);
+    }
+  }
+  if (!started) {
     run.status = 0xFFFFFFFF;
   } else {
     WaitForSingleObject(pi.hProcess, 120000);

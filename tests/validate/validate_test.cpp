@@ -4,6 +4,7 @@
 // flaws passes.
 #include <windows.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,8 +35,16 @@ struct Validation {
 
 Validation Hostsim(const std::vector<std::string>& args) {
   Validation v;
-  v.status = hostsim::RunProgram(BesideTest("..\\hostsim\\hostsim.exe"), args,
-                                 [&v](const std::string& line) { v.lines.push_back(line); });
+  // Wine under load now and then refuses a start: try again a few times, saying why.
+  constexpr int kStartAttempts = 3;
+  for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+    std::string why;
+    v.status = hostsim::RunProgram(BesideTest("..\\hostsim\\hostsim.exe"), args,
+                                   [&v](const std::string& line) { v.lines.push_back(line); }, &why);
+    if (v.status != hostsim::kNotStarted) break;
+    std::fprintf(stderr, "hostsim.exe did not start (%s), attempt %d of %d\n", why.c_str(), attempt, kStartAttempts);
+    Sleep(500 * attempt);
+  }
   return v;
 }
 
