@@ -8,6 +8,9 @@ function(add_deliverable target)
   target_include_directories(${target} PRIVATE ${D_INCLUDE_DIRS} ${PROJECT_SOURCE_DIR}/tools)
   # The entry lives in the core archive; nothing in the DLL refers to it, so ask for it.
   target_link_options(${target} PRIVATE -Wl,--undefined=PluginEntry)
+  # The core's single-thread exception record, asked for before the C++ runtime's own
+  # (which would start the thread runtime) is reached on the link line.
+  target_link_options(${target} PRIVATE -Wl,--undefined=__cxa_get_globals)
   # The core brings the toolkit after it on the link line.
   target_link_libraries(${target} PRIVATE core)
 endfunction()

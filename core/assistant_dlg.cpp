@@ -6,10 +6,11 @@
 #include "adm.h"
 #include "host_queries.h"
 #include "host_suites.h"
+#include "plugin_version.h"
 
 namespace {
 
-constexpr char kToolVersion[] = "1.4.1";
+constexpr char kToolVersion[] = PLUGIN_VERSION_TEXT;
 constexpr ADMFontStyle kBoldFont = 6;
 
 }  // namespace
@@ -93,7 +94,13 @@ ADMItemObject* AssistantDlg::CreateVersionLabel(const ItemPoint& point) {
   std::snprintf(text, sizeof text, "%s v%s          ", GetToolName().c_str(), kToolVersion);
   ADMItemObject* label = nullptr;
   CreateLabel(&label, point, text, kItemVersionLabel);
-  // Bold only now: the label keeps the size it measured in the default font.
+  // Sized for its bold text, or the version wraps onto a line the label has no room for.
+  // Measuring puts the default font back, so the bold style is set again afterwards.
+  ADMItemSetFont(label, kBoldFont);
+  ADMSize size = {};
+  ADMItemGetBestSizeAndFont(label, &size);
+  const ADMRect local = {0, 0, size.x, size.y};
+  ADMItemSetLocalRect(label, &local);
   ADMItemSetFont(label, kBoldFont);
   return label;
 }

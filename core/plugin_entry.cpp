@@ -6,14 +6,16 @@
 #include "host_suites.h"
 #include "plugin_globals.h"
 #include "plugin_hooks.h"
+#include "plugin_version.h"
 #include "tool_binding.h"
 
 namespace {
 
 constexpr int32_t kHookPriority = 1;
 constexpr int32_t kAllCommands = 0;
-constexpr int kMatchNameMajor = 1;
-constexpr int kMatchNameMinor = 4;
+// The panel keeps its match name through bug-fix releases.
+constexpr int kMatchNameMajor = PLUGIN_VERSION_MAJOR;
+constexpr int kMatchNameMinor = PLUGIN_VERSION_MINOR;
 
 void Report(SuiteHandler& suites, const char* message) {
   suites.Utility()->report_info(gPluginID, message);

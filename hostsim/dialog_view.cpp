@@ -56,6 +56,32 @@ ItemKind StaticKind(LONG style) {
   return ItemKind::kTextStatic;
 }
 
+ItemInfo ReadControl(HWND control) {
+  ItemInfo info;
+  info.id = GetDlgCtrlID(control);
+  info.control = control;
+  info.kind = KindOfControl(control);
+  info.text = WindowText(control);
+  info.enabled = IsWindowEnabled(control) != FALSE;
+  info.visible = IsWindowVisible(control) != FALSE;
+  if (info.kind == ItemKind::kCheckBox || info.kind == ItemKind::kRadioButton)
+    info.checked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (info.kind == ItemKind::kPopupList) {
+    info.selected = static_cast<int32_t>(SendMessageA(control, CB_GETCURSEL, 0, 0));
+    LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
+    for (int32_t i = 0; i < count; ++i) info.entries.push_back(EntryText(control, i));
+    info.text = info.selected >= 0 && info.selected < count ? info.entries[info.selected] : std::string();
+  }
+  return info;
+}
+
+ItemRect RectInDialog(HWND dialog, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 }  // namespace
 
 const char* ItemKindName(ItemKind kind) {
@@ -92,24 +118,13 @@ ItemKind KindOfControl(HWND control) {
 }
 
 ItemInfo ReadItem(HWND dialog, int32_t id) {
-  ItemInfo info;
-  info.id = id;
   HWND control = dialog ? GetDlgItem(dialog, id) : nullptr;
-  if (!control || GetParent(control) != dialog) return info;
-  info.control = control;
-  info.kind = KindOfControl(control);
-  info.text = WindowText(control);
-  info.enabled = IsWindowEnabled(control) != FALSE;
-  info.visible = IsWindowVisible(control) != FALSE;
-  if (info.kind == ItemKind::kCheckBox || info.kind == ItemKind::kRadioButton)
-    info.checked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  if (info.kind == ItemKind::kPopupList) {
-    info.selected = static_cast<int32_t>(SendMessageA(control, CB_GETCURSEL, 0, 0));
-    LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
-    for (int32_t i = 0; i < count; ++i) info.entries.push_back(EntryText(control, i));
-    info.text = info.selected >= 0 && info.selected < count ? info.entries[info.selected] : std::string();
+  if (!control || GetParent(control) != dialog) {
+    ItemInfo absent;
+    absent.id = id;
+    return absent;
   }
-  return info;
+  return ReadControl(control);
 }
 
 std::vector<ItemInfo> ReadItems(HWND dialog) {
@@ -122,6 +137,13 @@ std::vector<ItemInfo> ReadItems(HWND dialog) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   std::vector<ItemInfo> items;
   for (int32_t id : ids) items.push_back(ReadItem(dialog, id));
+  return items;
+}
+
+std::vector<ListedItem> ListItems(HWND dialog) {
+  std::vector<ListedItem> items;
+  for (HWND child = dialog ? GetWindow(dialog, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+    items.push_back({ReadControl(child), RectInDialog(dialog, child)});
   return items;
 }
 

@@ -22,4 +22,22 @@ ItemKind KindOfControl(HWND control);
 ItemInfo ReadItem(HWND dialog, int32_t id);
 std::vector<ItemInfo> ReadItems(HWND dialog);
 
+// An item's rectangle in dialog coordinates (the dialog window's client area).
+struct ItemRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+struct ListedItem {
+  ItemInfo item;
+  ItemRect rect;
+};
+
+// Every child control of the dialog, those with id 0 too (labels, frames), in creation
+// order: the order of its children, since each new child goes below its older siblings
+// and nothing restacks them.
+std::vector<ListedItem> ListItems(HWND dialog);
+
 }  // namespace hostsim

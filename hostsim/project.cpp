@@ -1,6 +1,7 @@
 #include "project.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace hostsim {
 
@@ -145,9 +146,9 @@ int32_t Project::IndexOf(uint64_t layer) const {
 
 void Project::SetSelection(const std::vector<uint64_t>& layers) {
   selection_.clear();
+  std::unordered_set<uint64_t> taken;
   for (uint64_t id : layers)
-    if (HasLayer(id) && std::find(selection_.begin(), selection_.end(), id) == selection_.end())
-      selection_.push_back(id);
+    if (HasLayer(id) && taken.insert(id).second) selection_.push_back(id);
 }
 
 Vec4 Project::ValueAt(uint64_t layer, int32_t stream_id, const HostTime& time) const {

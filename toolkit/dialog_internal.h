@@ -72,3 +72,10 @@ bool PaintPanel(ADMDialogObject* dialog, HWND container);
 bool AnswerControlColor(ADMDialogObject* dialog, HWND container, UINT message, WPARAM wParam,
                         LPARAM lParam, LRESULT* result);
 void ReleaseControlBrush(ADMDialogObject* dialog);
+
+// --- panel item painting (panel_item_paint.cpp) ---
+// Run while an item's control asks for its colours, on the context it draws with: fills a
+// frame's inside round the other items, and draws a disabled check box's, radio button's or
+// frame's text plainly in textColor, leaving the control's own drawing off that text.
+void PaintBeforeControl(const ADMDialogObject* dialog, const ADMItemObject* item, HDC dc, HBRUSH brush,
+                        COLORREF textColor);

@@ -75,14 +75,14 @@ bool AnswerControlColor(ADMDialogObject* dialog, HWND container, UINT message, W
   // system's own and is not ours to delete.
   DefWindowProcA(container, message, wParam, lParam);
   const HDC dc = reinterpret_cast<HDC>(wParam);
-  SetBkMode(dc, TRANSPARENT);
-  COLORREF text = 0;
-  const uint16_t textColorId = item->disabled ? kHostColorDisabledText : kHostColorText;
-  if (TakesHostTextColor(item->kind) && QueryHostColor(textColorId, &text)) {
-    SetTextColor(dc, text);
-  }
   const HBRUSH brush = ControlBrush(dialog, background);
   if (!brush) return false;
+  COLORREF text = 0;
+  const uint16_t textColorId = item->disabled ? kHostColorDisabledText : kHostColorText;
+  const bool hostText = TakesHostTextColor(item->kind) && QueryHostColor(textColorId, &text);
+  if (hostText) PaintBeforeControl(dialog, item, dc, brush, text);
+  SetBkMode(dc, TRANSPARENT);
+  if (hostText) SetTextColor(dc, text);
   *result = reinterpret_cast<LRESULT>(brush);
   return true;
 }

@@ -1,11 +1,9 @@
-// hostsim bench --plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000]
-//               [--form layers|repeats|both] [--layout NAME] [--runs N] [--limit-seconds N]
-//               [--json FILE]
+// The bench verb (the usage is in runner/main.cpp).
 //
 // For each tool and layout, Apply on each number of records, made of that many selected
 // layers or of ten layers with Repeat Layers: records written, host calls made, the
-// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap. Each case runs in a process of its
-// own (this program with --role case). A table on standard output, and JSON. A benchmark,
+// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap.
+// Each case runs in a process of its own (this program with --role case). A table on standard output, and JSON. A benchmark,
 // not a test: nothing here passes or fails on a time.
 #include <algorithm>
 #include <cmath>

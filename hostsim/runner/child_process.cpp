@@ -29,6 +29,23 @@ void SplitLines(std::string& pending, const std::function<void(const std::string
   }
 }
 
+// "CreatePipe failed: error 1450 (Insufficient system resources...)".
+std::string SystemFailure(const char* call) {
+  const DWORD error = GetLastError();
+  char message[256] = {};
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, message,
+                                sizeof message, nullptr);
+  while (length > 0 && (message[length - 1] == '\r' || message[length - 1] == '\n' || message[length - 1] == '.'))
+    message[--length] = '\0';
+  std::string text = std::string(call) + " failed: error " + std::to_string(error);
+  return length > 0 ? text + " (" + message + ")" : text;
+}
+
+long NotStarted(const char* call, std::string* why) {
+  if (why) *why = SystemFailure(call);
+  return kNotStarted;
+}
+
 }  // namespace
 
 std::string QuoteArgument(const std::string& arg) {
@@ -49,15 +66,16 @@ std::string QuoteArgument(const std::string& arg) {
   return quoted + "\"";
 }
 
-long RunSelf(const std::vector<std::string>& args, const std::function<void(const std::string&)>& on_line) {
-  return RunProgram(SelfPath(), args, on_line);
+long RunSelf(const std::vector<std::string>& args, const std::function<void(const std::string&)>& on_line,
+             std::string* why_not_started) {
+  return RunProgram(SelfPath(), args, on_line, why_not_started);
 }
 
 long RunProgram(const std::string& program, const std::vector<std::string>& args,
-                const std::function<void(const std::string&)>& on_line) {
+                const std::function<void(const std::string&)>& on_line, std::string* why_not_started) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE read_end = nullptr, write_end = nullptr;
-  if (!CreatePipe(&read_end, &write_end, &inherit, 0)) return -1;
+  if (!CreatePipe(&read_end, &write_end, &inherit, 0)) return NotStarted("CreatePipe", why_not_started);
   SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
   HANDLE err = InheritableCopy(GetStdHandle(STD_ERROR_HANDLE));
   HANDLE in = InheritableCopy(GetStdHandle(STD_INPUT_HANDLE));
@@ -71,12 +89,14 @@ long RunProgram(const std::string& program, const std::vector<std::string>& args
   for (const std::string& arg : args) command += " " + QuoteArgument(arg);
   PROCESS_INFORMATION pi{};
   BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  const std::string why = started ? "" : SystemFailure("CreateProcess");
   CloseHandle(write_end);
   if (err) CloseHandle(err);
   if (in) CloseHandle(in);
   if (!started) {
     CloseHandle(read_end);
-    return -1;
+    if (why_not_started) *why_not_started = why;
+    return kNotStarted;
   }
   std::string pending;
   char buffer[4096];

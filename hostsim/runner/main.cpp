@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -14,17 +15,26 @@
 
 namespace {
 
+// The usage of every verb, written here only: --help and a wrong command line print it.
 const hostsim::Verb kVerbs[] = {
-    {"run", "--plugin PATH SCENE.json", hostsim::RunVerb},
+    {"run", "--plugin PATH SCENE.json [--result FILE] [--pictures DIR] [--summary]", hostsim::RunVerb},
     {"validate",
      "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N] [--part K/N]\n"
      "      [--hang-seconds N] [--known-failures FILE]",
      hostsim::ValidateVerb},
     {"bench",
      "--plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000] [--form layers|repeats|both]\n"
-     "      [--layout NAME] [--limit-seconds N] [--json FILE]",
+     "      [--layout NAME] [--runs N] [--limit-seconds N] [--json FILE]",
      hostsim::BenchVerb},
 };
+
+const char kExitStatuses[] =
+    "exit status:\n"
+    "  0  success\n"
+    "  1  checks failed (validate)\n"
+    "  2  bad input: an unreadable or invalid scene, command line or plug-in\n"
+    "  3  the plug-in crashed\n"
+    "  4  a failure of the harness or platform (a process that could not be started, an internal error)\n";
 
 // A crash (in practice inside the plug-in) ends the process at once instead of waiting
 // on a debugger.
@@ -37,10 +47,30 @@ LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* info) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage:\n");
-  for (const hostsim::Verb& verb : kVerbs) std::fprintf(stderr, "  hostsim %s %s\n", verb.name, verb.usage);
-  return hostsim::kExitBadInput;
+void PrintUsage(std::FILE* to, const hostsim::Verb* only) {
+  std::fprintf(to, "usage:\n");
+  for (const hostsim::Verb& verb : kVerbs)
+    if (!only || &verb == only) std::fprintf(to, "  hostsim %s %s\n", verb.name, verb.usage);
+  std::fprintf(to, "%s", kExitStatuses);
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
+int Dispatch(const hostsim::Verb& verb, const std::vector<std::string>& args) {
+  if (AsksForHelp(args)) {
+    PrintUsage(stdout, &verb);
+    return hostsim::kExitDone;
+  }
+  try {
+    return verb.run(args);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "hostsim %s: internal error: %s\n", verb.name, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "hostsim %s: internal error\n", verb.name);
+  }
+  return hostsim::kExitInternal;
 }
 
 }  // namespace
@@ -49,17 +79,18 @@ int main(int argc, char** argv) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(EndOnCrash);
   _setmode(_fileno(stdout), _O_BINARY);  // results end lines with \n only
-  if (argc < 2) return Usage();
-  std::vector<std::string> args(argv + 2, argv + argc);
-  for (const hostsim::Verb& verb : kVerbs) {
-    if (std::strcmp(argv[1], verb.name) != 0) continue;
-    try {
-      return verb.run(args);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "hostsim %s: %s\n", verb.name, e.what());
-      return hostsim::kExitInternal;
-    }
+  if (argc < 2) {
+    PrintUsage(stderr, nullptr);
+    return hostsim::kExitBadInput;
   }
+  if (std::strcmp(argv[1], "--help") == 0) {
+    PrintUsage(stdout, nullptr);
+    return hostsim::kExitDone;
+  }
+  std::vector<std::string> args(argv + 2, argv + argc);
+  for (const hostsim::Verb& verb : kVerbs)
+    if (std::strcmp(argv[1], verb.name) == 0) return Dispatch(verb, args);
   std::fprintf(stderr, "hostsim: unknown verb \"%s\"\n", argv[1]);
-  return Usage();
+  PrintUsage(stderr, nullptr);
+  return hostsim::kExitBadInput;
 }

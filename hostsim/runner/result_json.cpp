@@ -44,7 +44,8 @@ ordered_json LayerJson(const Host& host, LayerHandle handle) {
   return layer;
 }
 
-ordered_json ItemJson(const ItemInfo& item) {
+ordered_json ItemJson(const ListedItem& listed) {
+  const ItemInfo& item = listed.item;
   ordered_json out;
   out["id"] = item.id;
   out["kind"] = ItemKindName(item.kind);
@@ -55,6 +56,7 @@ ordered_json ItemJson(const ItemInfo& item) {
     out["selected"] = item.selected;
     out["entries"] = item.entries;
   }
+  out["rect"] = {listed.rect.x, listed.rect.y, listed.rect.width, listed.rect.height};
   return out;
 }
 
@@ -87,7 +89,7 @@ ordered_json MakeResult(const Host& host, const SessionRecord& record) {
   result["layers"] = ordered_json::array();
   for (LayerHandle layer : host.Layers()) result["layers"].push_back(LayerJson(host, layer));
   ordered_json items = ordered_json::array();
-  for (const ItemInfo& item : record.items) items.push_back(ItemJson(item));
+  for (const ListedItem& item : record.items) items.push_back(ItemJson(item));
   result["dialog"] = {{"visible", record.dialogVisible}, {"items", items}};
   result["warnings"] = host.Warnings();
   result["violations"] = ordered_json::array();

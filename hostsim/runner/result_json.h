@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dialog_view.h"
 #include "host.h"
 
 namespace hostsim {
@@ -16,7 +17,7 @@ struct SessionRecord {
   HostError entry = kHostNoError;
   std::vector<std::pair<int64_t, int64_t>> clock;  // seconds before and after each Apply click
   bool dialogVisible = false;
-  std::vector<ItemInfo> items;  // the dialog before the death hook
+  std::vector<ListedItem> items;  // the dialog before the death hook, in creation order
   std::optional<MenuItem> menu;
 };
 

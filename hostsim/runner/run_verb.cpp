@@ -1,41 +1,72 @@
-// hostsim run --plugin PATH SCENE.json
+// The run verb: plays one scene and writes its result, summary and pictures (the usage is in
+// main.cpp).
 #include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "pretty_json.h"
+#include "run_options.h"
+#include "run_summary.h"
 #include "scene.h"
 #include "session.h"
+#include "session_pictures.h"
 #include "verbs.h"
 
 namespace hostsim {
 
+namespace {
+
+bool WriteText(const std::string& path, const std::string& text, std::string* error) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (out) return true;
+  *error = "cannot write " + path;
+  return false;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunVerb(const std::vector<std::string>& args) {
-  std::vector<std::pair<std::string, std::string>> options;
-  std::vector<std::string> files;
+  RunOptions options;
   std::string error;
-  if (!SplitArguments(args, {"plugin"}, &options, &files, &error)) {
+  if (!ParseRunOptions(args, &options, &error)) {
     std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
     return kExitBadInput;
   }
-  if (options.size() != 1 || files.size() != 1) {
-    std::fprintf(stderr, "hostsim run: give one --plugin PATH and one SCENE.json\n");
-    return kExitBadInput;
-  }
-  const std::string& plugin = options[0].second;
-  const std::string& scene_path = files[0];
   std::string text;
   Scene scene;
-  if (!ReadFile(scene_path, &text, &error) || !ParseScene(text, &scene, &error)) {
-    std::fprintf(stderr, "hostsim run: %s: %s\n", scene_path.c_str(), error.c_str());
+  if (!ReadFile(options.scene, &text, &error) || !ParseScene(text, &scene, &error)) {
+    std::fprintf(stderr, "hostsim run: %s: %s\n", options.scene.c_str(), error.c_str());
     return kExitBadInput;
   }
+  std::optional<SessionPictures> pictures;
+  if (!options.picturesFolder.empty()) pictures.emplace(scene.width, scene.height);
   nlohmann::ordered_json result;
-  if (!PlayScene(scene, plugin, &result, &error)) {
+  if (!PlayScene(scene, options.plugin, &result, &error, pictures ? &*pictures : nullptr)) {
     std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
     return kExitBadInput;
   }
-  std::string out = PrettyJson(result);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  for (const auto& warning : result["warnings"])
+    std::fprintf(stderr, "hostsim run: warning: %s\n", warning.get<std::string>().c_str());
+  if (pictures && !pictures->Write(options.picturesFolder, &error)) {
+    std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
+    return kExitBadInput;
+  }
+  const std::string document = PrettyJson(result);
+  if (!options.resultFile.empty()) {
+    if (!WriteText(options.resultFile, document, &error)) {
+      std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
+      return kExitBadInput;
+    }
+  } else if (!options.summary) {
+    Print(document);
+  }
+  if (options.summary) Print(RunSummary(scene, result));
   return kExitDone;
 }
 

@@ -1,13 +1,13 @@
 #include "scene.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
-#include "number_spellings.h"
+#include "strict_json.h"
 
 namespace hostsim {
 
@@ -34,6 +34,26 @@ class Reader {
     if (!object.is_object()) Fail(path, "expected an object");
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
+  }
+
+  // A key the format does not define would be ignored, and the scene would play without
+  // what its writer asked for (a misspelt "apply" still clicks once).
+  static void OnlyKeys(const json& object, const std::string& path, const char* what,
+                       std::initializer_list<const char*> keys) {
+    if (!object.is_object()) Fail(path, "expected an object");
+    for (const auto& member : object.items()) {
+      if (std::find(keys.begin(), keys.end(), member.key()) != keys.end()) continue;
+      Fail(path + "/" + PointerToken(member.key()),
+           "unknown key \"" + member.key() + "\" (" + what + " has " + Listing(keys) + ")");
+    }
+  }
+
+  // "a, b and c".
+  static std::string Listing(std::initializer_list<const char*> words) {
+    std::string text;
+    for (auto it = words.begin(); it != words.end(); ++it)
+      text += (it == words.begin() ? "" : it + 1 == words.end() ? " and " : ", ") + std::string(*it);
+    return text;
   }
 
   static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
@@ -109,6 +129,7 @@ class Reader {
 
 void ReadHost(const json& host, Scene* scene) {
   const std::string path = "/host";
+  Reader::OnlyKeys(host, path, "the host", {"panels", "withhold", "faults"});
   if (const json* p = Reader::Field(host, path, "panels")) scene->panels = Reader::Bool(*p, path + "/panels");
   if (const json* w = Reader::Field(host, path, "withhold")) {
     Reader::Array(*w, path + "/withhold", 0, SIZE_MAX);
@@ -123,6 +144,7 @@ void ReadHost(const json& host, Scene* scene) {
     for (size_t i = 0; i < f->size(); ++i) {
       std::string at = path + "/faults/" + std::to_string(i);
       const json& entry = (*f)[i];
+      Reader::OnlyKeys(entry, at, "a fault", {"suite", "version", "place", "nth", "code", "always"});
       Fault fault;
       const json* suite = Reader::Field(entry, at, "suite");
       const json* version = Reader::Field(entry, at, "version");
@@ -142,6 +164,9 @@ void ReadHost(const json& host, Scene* scene) {
 
 LayerSpec ReadLayer(const json& layer, const std::string& at) {
   LayerSpec spec;
+  Reader::OnlyKeys(layer, at, "a layer",
+                   {"name", "type", "threeD", "selected", "source", "anchor", "position", "scale", "orientation",
+                    "rotation"});
   const json* name = Reader::Field(layer, at, "name");
   if (!name) Fail(at, "a layer needs a name");
   spec.name = Reader::String(*name, at + "/name");
@@ -176,27 +201,31 @@ LayerSpec ReadLayer(const json& layer, const std::string& at) {
 }
 
 // Every selected layer: those named first, in that order, then the rest in layer order.
-std::vector<std::string> SelectionOrder(const json* order, const std::vector<LayerSpec>& layers) {
+std::vector<std::string> SelectionOrder(const json* order, const std::vector<LayerSpec>& layers,
+                                        const std::unordered_map<std::string, size_t>& index_of) {
   std::vector<std::string> names;
+  std::vector<bool> listed(layers.size(), false);
   if (order) {
     Reader::Array(*order, "/project/selectionOrder", 0, SIZE_MAX);
     for (size_t i = 0; i < order->size(); ++i) {
       std::string at = "/project/selectionOrder/" + std::to_string(i);
       std::string name = Reader::String((*order)[i], at);
-      auto layer = std::find_if(layers.begin(), layers.end(), [&](const LayerSpec& l) { return l.name == name; });
-      if (layer == layers.end()) Fail(at, "no layer is named \"" + name + "\"");
-      if (!layer->selected) Fail(at, "layer \"" + name + "\" is not selected");
-      if (std::find(names.begin(), names.end(), name) != names.end()) Fail(at, "\"" + name + "\" is listed twice");
+      auto found = index_of.find(name);
+      if (found == index_of.end()) Fail(at, "no layer is named \"" + name + "\"");
+      if (!layers[found->second].selected) Fail(at, "layer \"" + name + "\" is not selected");
+      if (listed[found->second]) Fail(at, "\"" + name + "\" is listed twice");
+      listed[found->second] = true;
       names.push_back(name);
     }
   }
-  for (const LayerSpec& l : layers)
-    if (l.selected && std::find(names.begin(), names.end(), l.name) == names.end()) names.push_back(l.name);
+  for (size_t i = 0; i < layers.size(); ++i)
+    if (layers[i].selected && !listed[i]) names.push_back(layers[i].name);
   return names;
 }
 
 void ReadProject(const json& project, Scene* scene) {
   const std::string path = "/project";
+  Reader::OnlyKeys(project, path, "the project", {"active", "composition", "layers", "selectionOrder"});
   if (const json* active = Reader::Field(project, path, "active")) {
     std::string text = Reader::String(*active, path + "/active");
     if (text == "composition") scene->active = ActiveItem::kComposition;
@@ -206,38 +235,37 @@ void ReadProject(const json& project, Scene* scene) {
   }
   if (const json* comp = Reader::Field(project, path, "composition")) {
     std::string at = path + "/composition";
+    Reader::OnlyKeys(*comp, at, "the composition", {"width", "height", "time"});
     if (const json* w = Reader::Field(*comp, at, "width"))
       scene->width = static_cast<int32_t>(Reader::Integer(*w, at + "/width", 1, 1 << 20));
     if (const json* h = Reader::Field(*comp, at, "height"))
       scene->height = static_cast<int32_t>(Reader::Integer(*h, at + "/height", 1, 1 << 20));
     if (const json* t = Reader::Field(*comp, at, "time")) scene->time = Reader::Time(*t, at + "/time");
   }
+  std::unordered_map<std::string, size_t> index_of;  // layer names are unique
   if (const json* layers = Reader::Field(project, path, "layers")) {
     Reader::Array(*layers, path + "/layers", 0, SIZE_MAX);
     for (size_t i = 0; i < layers->size(); ++i) {
       std::string at = path + "/layers/" + std::to_string(i);
       LayerSpec spec = ReadLayer((*layers)[i], at);
-      for (const LayerSpec& other : scene->layers)
-        if (other.name == spec.name) Fail(at + "/name", "two layers are named \"" + spec.name + "\"");
-      scene->layers.push_back(spec);
+      if (!index_of.emplace(spec.name, scene->layers.size()).second)
+        Fail(at + "/name", "two layers are named \"" + spec.name + "\"");
+      scene->layers.push_back(std::move(spec));
     }
   }
-  scene->selectionOrder = SelectionOrder(Reader::Field(project, path, "selectionOrder"), scene->layers);
+  scene->selectionOrder = SelectionOrder(Reader::Field(project, path, "selectionOrder"), scene->layers, index_of);
 }
 
 }  // namespace
 
 bool ParseScene(const std::string& text, Scene* scene, std::string* error) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    *error = std::string("not valid JSON: ") + e.what();
-    return false;
-  }
+  StrictJson document;
+  if (!ParseStrictJson(text, &document, error)) return false;
+  const json& root = document.root;
   try {
     Scene parsed;
-    Reader reader(FloatSpellings(text));
+    Reader reader(std::move(document.floatSpellings));
+    Reader::OnlyKeys(root, "", "a scene", {"format", "host", "project", "dialog", "apply"});
     const json* format = Reader::Field(root, "", "format");
     if (!format) Fail("", "the scene has no \"format\"");
     if (!format->is_number_integer() || format->get<int64_t>() != 1) Fail("/format", "only format 1 is known");
@@ -250,7 +278,7 @@ bool ParseScene(const std::string& text, Scene* scene, std::string* error) {
     }
     if (const json* apply = Reader::Field(root, "", "apply"))
       parsed.apply = static_cast<int32_t>(Reader::Integer(*apply, "/apply", 0, kMaxApply));
-    *scene = parsed;
+    *scene = std::move(parsed);
     return true;
   } catch (const SceneError& e) {
     *error = e.what();

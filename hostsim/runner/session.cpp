@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <unordered_map>
 
+#include "dialog_view.h"
 #include "host.h"
 #include "hostapi.h"
 #include "result_json.h"
@@ -12,18 +14,6 @@ namespace hostsim {
 namespace {
 
 constexpr int32_t kApplyButton = 3;
-
-void BuildProject(const Scene& scene, Host& host) {
-  if (!scene.panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-  for (const auto& [name, version] : scene.withhold) host.Withhold(name, version);
-  for (const Fault& fault : scene.faults) host.AddFault(fault);
-  host.SetComposition(scene.width, scene.height, scene.time);
-  host.SetActive(scene.active);
-  for (const LayerSpec& spec : scene.layers) host.AddLayer(spec);
-  std::vector<LayerHandle> selection;
-  for (const std::string& name : scene.selectionOrder) selection.push_back(host.FindLayer(name));
-  host.SetSelection(selection);
-}
 
 std::string Label(const DialogStep& step) {
   return "item " + std::to_string(step.id) + " not set to " + (step.isNumber ? step.text : "\"" + step.text + "\"");
@@ -63,9 +53,31 @@ void SetItem(Host& host, const DialogStep& step) {
 
 }  // namespace
 
+void BuildProject(const Scene& scene, Host& host) {
+  if (!scene.panels) host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+  for (const auto& [name, version] : scene.withhold) host.Withhold(name, version);
+  for (const Fault& fault : scene.faults) host.AddFault(fault);
+  host.SetComposition(scene.width, scene.height, scene.time);
+  host.SetActive(scene.active);
+  std::unordered_map<std::string, LayerHandle> by_name;  // a scene's layer names are unique
+  for (const LayerSpec& spec : scene.layers) by_name.emplace(spec.name, host.AddLayer(spec));
+  std::vector<LayerHandle> selection;
+  selection.reserve(scene.selectionOrder.size());
+  for (const std::string& name : scene.selectionOrder) selection.push_back(by_name.at(name));
+  host.SetSelection(selection);
+}
+
+const char* const kNoDisplayMessage =
+    "no display: the host cannot make a window; run inside an X display, e.g. "
+    "xvfb-run -a -s \"-screen 0 1920x1040x24\" wine hostsim.exe run ..., as ./run demo does";
+
 bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ordered_json* result,
-               std::string* error) {
+               std::string* error, SessionWatch* watch) {
   Host host;
+  if (!host.MainWindow()) {
+    *error = kNoDisplayMessage;
+    return false;
+  }
   BuildProject(scene, host);
   if (!host.Load(plugin_path, error)) return false;
   SessionRecord record;
@@ -77,6 +89,7 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
   }
   host.RunIdle();
   for (const DialogStep& step : scene.dialog) SetItem(host, step);
+  if (watch) watch->BeforeApplies(host);
   for (int32_t i = 0; i < scene.apply; ++i) {
     host.RunIdle();
     int64_t before = static_cast<int64_t>(std::time(nullptr));
@@ -85,8 +98,9 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
     record.clock.push_back({before, after});
   }
   host.RunUpdateMenu();
+  if (watch) watch->AfterSteps(host);
   record.dialogVisible = host.DialogVisible();
-  record.items = host.Items();
+  record.items = ListItems(host.DialogWindow());
   record.menu = host.Menu();
   host.RunDeath();
   host.Unload();

@@ -6,13 +6,13 @@
 
 namespace hostsim {
 
-// Exit statuses shared by every verb.
+// Exit statuses shared by every verb; the usage text tells users what each means.
 enum : int {
-  kExitDone = 0,       // the job ran, whatever the plug-in did
-  kExitInternal = 1,   // the runner itself failed
+  kExitDone = 0,
   kExitChecksFailed = 1,  // validate: at least one check failed
-  kExitBadInput = 2,   // unreadable or invalid input, or a plug-in that cannot be loaded
-  kExitCrashed = 3,    // the process crashed (inside the plug-in)
+  kExitBadInput = 2,      // unreadable or invalid input, or a plug-in that cannot be loaded
+  kExitCrashed = 3,       // the process crashed (in practice inside the plug-in)
+  kExitInternal = 4,      // the harness or the platform failed: not the plug-in's doing
 };
 
 struct Verb {
@@ -21,15 +21,13 @@ struct Verb {
   int (*run)(const std::vector<std::string>& args);
 };
 
-// `run --plugin PATH SCENE.json`: plays the scene and prints the result document.
+// Plays one scene and prints the result document.
 int RunVerb(const std::vector<std::string>& args);
 
-// `validate --plugin PATH [--seed N] [--rounds N] [--check NAMES] [--round N]`: the named
-// checks of a plug-in under stress, fuzzing and faults; status 1 when any fails.
+// The named checks of a plug-in under stress, fuzzing and faults.
 int ValidateVerb(const std::vector<std::string>& args);
 
-// `bench --plugin PATH [--plugin PATH...] [--sizes N,...] [--form ...] [--layout NAME]
-// [--json FILE]`: what one Apply costs per tool, layout and number of records.
+// What one Apply costs per tool, layout and number of records.
 int BenchVerb(const std::vector<std::string>& args);
 
 // Reads --name VALUE or --name=VALUE options; the rest are positional. False with a

@@ -1,62 +1,96 @@
 // lifecycle: the plug-in loaded and unloaded again and again, its floating dialog shown,
 // closed and shown again, its panel built and torn down a hundred times, the death hook
-// with the dialog up; afterwards no dialog window, GDI object or suite is left behind.
+// with the dialog up; afterwards no dialog window, GDI object, TLS index or suite is left
+// behind.
 #include "case_table.h"
 #include "dialog_windows.h"
 #include "gdi_objects.h"
 #include "protocol.h"
 #include "standard_project.h"
+#include "tls_indexes.h"
 #include "validation_session.h"
 
 namespace hostsim {
 
 namespace {
 
-constexpr int kReloads = 5;
+// Enough loads in one process that one TLS index or GDI object kept per load shows many
+// times over, well below the process's supply of indexes.
+constexpr int kReloads = 20;
 constexpr int kReshows = 10;
 constexpr int kPanelRebuilds = 100;
-// GDI counts are compared from this cycle on: the first cycles may fill caches of the
-// window system that stay for the life of the process.
+// Counts are compared from this cycle on: the first cycles may fill caches of the window
+// system that stay for the life of the process.
 constexpr int kWarmCycles = 3;
 
-// Fails when the count of live GDI objects grew between two moments of a repeated cycle.
-class GdiWatch {
+// What the process lends: GDI objects, and TLS indexes, which a DLL that keeps one per load
+// uses up (the process aborts once they are gone).
+struct Lent {
+  int gdiObjects = -1;
+  int nextTlsIndex = -1;
+};
+
+Lent CountLent() { return {CountGdiObjects(), NextFreeTlsIndex()}; }
+
+// Fails when what the process lends grew over a repeated cycle. A TLS index is taken only
+// by code that asks for one, so any growth fails. GDI objects are also made by the window
+// system itself: once in the life of the process, at a moment that depends on when the
+// display's events arrive, it adds the objects of a few shared icons. A one-off like that
+// grows the count in one stretch of cycles; what the plug-in keeps per cycle grows it in
+// both halves of the measured cycles, which is what fails.
+class LentWatch {
  public:
-  explicit GdiWatch(std::string cycle) : cycle_(std::move(cycle)) {}
+  LentWatch(std::string cycle, int cycles)
+      : cycle_(std::move(cycle)), middle_cycle_(kWarmCycles + (cycles - kWarmCycles) / 2) {}
   void AfterCycle(int cycle) {
-    if (cycle == kWarmCycles) first_ = CountGdiObjects();
-    last_ = CountGdiObjects();
+    last_ = CountLent();
+    if (cycle == kWarmCycles) first_ = last_;
+    if (cycle == middle_cycle_) middle_ = last_;
     cycles_ = cycle;
   }
   void Check() const {
-    if (first_ < 0 || last_ < 0) {
-      protocol::Note("GDI objects cannot be counted here");
-      return;
-    }
-    if (last_ > first_)
-      protocol::Fail("GDI objects grew from " + std::to_string(first_) + " to " + std::to_string(last_) + " over " +
-                     std::to_string(cycles_ - kWarmCycles) + " more " + cycle_);
+    std::string over = " over " + std::to_string(cycles_ - kWarmCycles) + " more " + cycle_;
+    if (first_.gdiObjects < 0 || last_.gdiObjects < 0) protocol::Note("GDI objects cannot be counted here");
+    else if (middle_.gdiObjects > first_.gdiObjects && last_.gdiObjects > middle_.gdiObjects)
+      protocol::Fail("GDI objects grew from " + std::to_string(first_.gdiObjects) + " to " +
+                     std::to_string(middle_.gdiObjects) + " to " + std::to_string(last_.gdiObjects) + over);
+    if (last_.nextTlsIndex < 0) protocol::Fail("no TLS index was left after " + std::to_string(cycles_) + " " + cycle_);
+    else if (last_.nextTlsIndex > first_.nextTlsIndex)
+      protocol::Fail("TLS indexes were kept: the next free one went from " + std::to_string(first_.nextTlsIndex) +
+                     " to " + std::to_string(last_.nextTlsIndex) + over);
   }
 
  private:
   std::string cycle_;
-  int first_ = -1;
-  int last_ = -1;
+  int middle_cycle_;
+  Lent first_;
+  Lent middle_;
+  Lent last_;
   int cycles_ = 0;
 };
 
+// One session from load to unload with the dialog used; false when it could not start.
+bool LoadUseAndUnload(const ValidationSettings& settings, bool panel) {
+  ValidationSession session(settings, panel);
+  Host& host = session.host();
+  AddStandardLayers(host);
+  if (!session.Start()) return false;
+  host.RunIdle();
+  host.RunUpdateMenu();
+  session.OpenDialog();
+  session.Apply();
+  session.Finish();
+  return true;
+}
+
+// Counted between sessions, when nothing of the host's windows is left either.
 void Reload(const ValidationSettings& settings, bool panel) {
-  GdiWatch gdi("load and unload cycles");
+  LentWatch lent("load and unload cycles", kReloads);
   for (int i = 1; i <= kReloads; ++i) {
-    ValidationSession session(settings, panel);
-    AddStandardLayers(session.host());
-    if (!session.Start()) return;
-    session.host().RunIdle();
-    session.host().RunUpdateMenu();
-    session.Finish();
-    gdi.AfterCycle(i);
+    if (!LoadUseAndUnload(settings, panel)) return;
+    lent.AfterCycle(i);
   }
-  gdi.Check();
+  lent.Check();
 }
 
 void Reshow(const ValidationSettings& settings) {
@@ -67,7 +101,7 @@ void Reshow(const ValidationSettings& settings) {
   host.RunUpdateMenu();
   session.OpenDialog();
   if (!host.DialogVisible()) protocol::Fail("the floating dialog did not show on the first command");
-  GdiWatch gdi("close and show cycles");
+  LentWatch lent("close and show cycles", kReshows);
   bool hid = true, showed = true;
   for (int i = 1; i <= kReshows; ++i) {
     host.CloseDialog();
@@ -76,11 +110,11 @@ void Reshow(const ValidationSettings& settings) {
     host.RunUpdateMenu();
     session.OpenDialog();
     showed = showed && host.DialogVisible();
-    gdi.AfterCycle(i);
+    lent.AfterCycle(i);
   }
   if (!hid) protocol::Fail("closing the floating dialog did not hide it");
   if (!showed) protocol::Fail("the floating dialog did not show again after it was closed");
-  gdi.Check();
+  lent.Check();
   session.Apply();
   if (!ToolChangedSomething(host)) protocol::Fail("Apply in the dialog shown again changed no layer");
   session.Finish();
@@ -103,7 +137,7 @@ void PanelRebuilds(const ValidationSettings& settings) {
   Host& host = session.host();
   AddStandardLayers(host);
   if (!session.Start()) return;
-  GdiWatch gdi("panel rebuilds");
+  LentWatch lent("panel rebuilds", kPanelRebuilds);
   size_t first_items = 0;
   EditProbe edit;
   bool same_items = true, fresh_values = true, torn_down = true;
@@ -125,14 +159,14 @@ void PanelRebuilds(const ValidationSettings& settings) {
     if (i == kPanelRebuilds / 2) session.Apply();
     host.TogglePanel();
     torn_down = torn_down && FindAllDialogWindows().empty();
-    gdi.AfterCycle(i);
+    lent.AfterCycle(i);
   }
   if (first_items == 0) protocol::Fail("the panel showed no dialog items");
   if (!same_items) protocol::Fail("a rebuilt panel did not have the " + std::to_string(first_items) + " items of the first");
   if (!fresh_values)
     protocol::Fail("item " + std::to_string(edit.id) + " kept a typed value across panel rebuilds (Init did not run again)");
   if (!torn_down) protocol::Fail("a dialog window outlived the closing of its panel");
-  gdi.Check();
+  lent.Check();
   session.Finish();
 }
 
@@ -158,8 +192,8 @@ void EntryOnly(const ValidationSettings& settings) {
 std::unique_ptr<CheckGroup> MakeLifecycleCheck(const ValidationSettings& settings) {
   const ValidationSettings* s = &settings;
   std::vector<TableCase> cases = {
-      {"load, entry, death and unload five times, floating host", [s] { Reload(*s, false); }},
-      {"load, entry, death and unload five times, panel host", [s] { Reload(*s, true); }},
+      {"load, dialog and Apply, death and unload twenty times, floating host", [s] { Reload(*s, false); }},
+      {"load, dialog and Apply, death and unload twenty times, panel host", [s] { Reload(*s, true); }},
       {"floating dialog shown, closed and shown again ten times", [s] { Reshow(*s); }},
       {"panel opened and closed a hundred times", [s] { PanelRebuilds(*s); }},
       {"death hook with the floating dialog shown", [s] { DeathWithDialog(*s, false); }},

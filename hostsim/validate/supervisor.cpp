@@ -1,5 +1,7 @@
 #include "supervisor.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -12,6 +14,9 @@
 namespace hostsim {
 
 namespace {
+
+// The runner's status for a failure of the harness or the platform.
+constexpr int kExitWorkerNeverStarted = 4;
 
 struct CaseOutcome {
   std::string check;
@@ -32,7 +37,8 @@ struct CheckTally {
 std::string DescribeStatus(long status) {
   switch (static_cast<unsigned long>(status)) {
     case 3: return "exit status 3 (crashed or aborted)";
-    case 4: return "exit status 4 (hang)";
+    case 4: return "exit status 4 (a failure of the harness or platform)";
+    case 5: return "exit status 5 (hang)";
     case 0xC0000005ul: return "exception 0xc0000005 (access violation)";
     case 0xC00000FDul: return "exception 0xc00000fd (stack overflow)";
     case 0xC0000409ul: return "exception 0xc0000409 (stack buffer overrun or fast fail)";
@@ -45,7 +51,8 @@ std::string DescribeStatus(long status) {
 
 class Supervisor {
  public:
-  Supervisor(const ValidateRequest& request, KnownFailures& known) : request_(request), known_(known) {}
+  Supervisor(const ValidateRequest& request, KnownFailures& known, const WorkerStart& start)
+      : request_(request), known_(known), start_(start) {}
 
   int Run() {
     std::printf("hostsim validate: %s, seed %llu, %d fuzz rounds\n", request_.settings.plugin.c_str(),
@@ -54,28 +61,25 @@ class Supervisor {
     std::string after;
     for (;;) {
       preparing_.clear();
-      long status = RunSelf(WorkerArguments(request_, after), [this](const std::string& line) { OnLine(line); });
-      if (status == -1) {
-        std::printf("hostsim validate: the worker process could not be started\n");
-        return kExitInternal;
-      }
+      std::optional<long> status = RunWorker(WorkerArguments(request_, after));
+      if (!status) return kExitWorkerNeverStarted;
       if (open_) {
-        open_->failures.push_back("the process ended during the case: " + DescribeStatus(status));
+        open_->failures.push_back("the process ended during the case: " + DescribeStatus(*status));
         after = open_->check + ":" + std::to_string(open_->round);
         CloseCase();
         continue;
       }
-      if (status != 0 && !preparing_.empty()) {
-        FailCheck(preparing_, "the process ended while the check prepared its cases: " + DescribeStatus(status));
+      if (*status != 0 && !preparing_.empty()) {
+        FailCheck(preparing_, "the process ended while the check prepared its cases: " + DescribeStatus(*status));
         after = preparing_ + ":all";
         continue;
       }
-      if (status != 0 && !last_.empty() && last_ != after) {
+      if (*status != 0 && !last_.empty() && last_ != after) {
         after = last_;  // ended by a case that told its own end (the hang watchdog)
         continue;
       }
-      if (status != 0) {
-        std::printf("hostsim validate: the worker ended with %s\n", DescribeStatus(status).c_str());
+      if (*status != 0) {
+        std::printf("hostsim validate: the worker ended with %s\n", DescribeStatus(*status).c_str());
         return kExitInternal;
       }
       return Summarise();
@@ -83,6 +87,36 @@ class Supervisor {
   }
 
  private:
+  // The worker's exit status; none when it never started. A worker that ended with a
+  // failure before its first line ran nothing of the plug-in: it too did not start.
+  std::optional<long> RunWorker(const std::vector<std::string>& args) {
+    std::string reasons;
+    for (int attempt = 1; attempt <= kWorkerStartAttempts; ++attempt) {
+      std::string why;
+      bool heard = false;
+      const long status = start_(args, [&](const std::string& line) {
+        heard = true;
+        OnLine(line);
+      }, &why);
+      if (why.empty() && (heard || status == 0)) return status;
+      if (why.empty()) why = "it ended with " + DescribeStatus(status) + " before its first line";
+      reasons += "\n  attempt " + std::to_string(attempt) + ": " + why;
+      if (attempt < kWorkerStartAttempts) {
+        std::printf("hostsim validate: the worker process did not start (%s); starting it again, attempt %d of %d\n",
+                    why.c_str(), attempt + 1, kWorkerStartAttempts);
+        std::fflush(stdout);
+        Sleep(500 * attempt);
+      }
+    }
+    std::printf("hostsim validate: harness failure, not a check's: the worker process never started in %d attempts%s\n",
+                kWorkerStartAttempts, reasons.c_str());
+    std::string checks;
+    for (const std::string& check : request_.plan.checks) checks += (checks.empty() ? "" : ",") + check;
+    std::printf("  replay: %s\n", ReplayCommand(request_, checks, request_.plan.onlyRound).c_str());
+    std::fflush(stdout);
+    return std::nullopt;
+  }
+
   void OnLine(const std::string& line) {
     std::string tag = line.substr(0, line.find(' '));
     std::string rest = line.size() > tag.size() ? line.substr(tag.size() + 1) : "";
@@ -181,6 +215,7 @@ class Supervisor {
 
   const ValidateRequest& request_;
   KnownFailures& known_;
+  const WorkerStart& start_;
   std::optional<CaseOutcome> open_;
   std::string preparing_;
   std::string last_;  // the last case that ended, as CHECK:N
@@ -190,6 +225,8 @@ class Supervisor {
 
 }  // namespace
 
-int Supervise(const ValidateRequest& request, KnownFailures& known) { return Supervisor(request, known).Run(); }
+int Supervise(const ValidateRequest& request, KnownFailures& known, const WorkerStart& start) {
+  return Supervisor(request, known, start).Run();
+}
 
 }  // namespace hostsim

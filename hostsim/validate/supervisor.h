@@ -3,14 +3,33 @@
 // command that replays it, then one line per check. A worker that dies inside a case (a
 // crash, an abort, the hang watchdog) fails that case; a new worker then carries on after
 // it, so that one fault does not hide the rest.
+//
+// Wine under heavy load now and then does not start a process, or starts one that ends at
+// once having printed nothing. Such a worker ran no case: it is started again, a few
+// times, each reason told; one that never starts is a failure of the platform, not of a
+// check.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
 #include "known_failures.h"
 #include "validate_request.h"
 
 namespace hostsim {
 
-// The validate verb's exit status: 0 when every check passed, 1 when one failed.
-int Supervise(const ValidateRequest& request, KnownFailures& known);
+// How the supervisor runs one worker process: RunSelf, or a stand-in.
+using WorkerStart = std::function<long(const std::vector<std::string>& args,
+                                       const std::function<void(const std::string&)>& on_line,
+                                       std::string* why_not_started)>;
+
+// Starts of one worker before it counts as never started.
+constexpr int kWorkerStartAttempts = 3;
+
+// The validate verb's exit status: 0 when every check passed, 1 when one failed, 4 when a
+// worker never started.
+int Supervise(const ValidateRequest& request, KnownFailures& known, const WorkerStart& start = RunSelf);
 
 }  // namespace hostsim

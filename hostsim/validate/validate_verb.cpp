@@ -1,5 +1,4 @@
-// hostsim validate --plugin PATH [--seed N] [--rounds N] [--check NAME[,NAME...]]
-//                  [--round N] [--part K/N] [--hang-seconds N] [--known-failures FILE]
+// The validate verb (the usage is in runner/main.cpp).
 #include <cstdio>
 
 #include "supervisor.h"

@@ -10,7 +10,9 @@
 
 namespace hostsim {
 
-static constexpr int kExitHang = 4;
+// The status of a worker or bench case the watchdog ended; apart from hostsim's own
+// statuses (verbs.h), so that a hang is never read as a failure of the harness.
+static constexpr int kExitHang = 5;
 
 class Watchdog {
  public:

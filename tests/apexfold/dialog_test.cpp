@@ -1,40 +1,21 @@
-// The Apexfold dialog built in-process on the toolkit, with a host that offers no suites.
+// The Apexfold dialog built in-process on the toolkit, with a host that offers no suites;
+// the build every deliverable's dialog passes is dialog_build_test.cpp.
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "apexfold/main_dlg.h"
 #include "test_dlg.h"
 
-namespace {
+using TestDlg = TestDlgOf<MainDlg>;
 
-int CountItems(ADMDialogObject* dialog) {
-  int count = 0;
-  for (ADMItemObject* item = ADMDialogGetNextItem(dialog, nullptr); item; item = ADMDialogGetNextItem(dialog, item)) {
-    ++count;
-  }
-  return count;
-}
+std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall) { return std::make_unique<TestDlg>(failingNameCall); }
+
+namespace {
 
 class ApexfoldDialog : public DialogTest {};
 
 }  // namespace
-
-TEST_F(ApexfoldDialog, InitBuildsEveryItemHidden) {
-  TestDlg dlg;
-  ASSERT_NE(dlg.Create(), nullptr);
-  EXPECT_EQ(CountItems(dlg.dialog), 62);
-  EXPECT_EQ(ADMDialogIsVisible(dlg.dialog), 0);
-  ADMRect bounds{};
-  ADMDialogGetBoundsRect(dlg.dialog, &bounds);
-  EXPECT_EQ(bounds.right - bounds.left, 501);
-  EXPECT_EQ(bounds.bottom - bounds.top, 425);
-}
-
-TEST_F(ApexfoldDialog, InitThatStopsPartWayFailsTheCreation) {
-  for (int failingCall : {1, 2}) {
-    TestDlg dlg(failingCall);
-    EXPECT_EQ(dlg.Create(), nullptr) << "failing call " << failingCall;
-    EXPECT_EQ(dlg.dialog, nullptr);
-  }
-}
 
 TEST_F(ApexfoldDialog, BoxSizeNeverBelowOneMillionth) {
   TestDlg dlg;

@@ -6,16 +6,11 @@
 #include "apexfold/polygon3d.h"
 #include "apexfold/pyramid.h"
 #include "matrix3d.h"
+#include "test_math.h"
 
 namespace {
 
 const Vector3D kBox{1000, 1000, 1000};
-
-void ExpectNear(const Vector3D& actual, const Vector3D& expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace
 
@@ -134,7 +129,7 @@ TEST(IntersectSegmentPolygon, CrossingsOnTheSegmentOnly) {
     Vector3D out{9, 9, 9};
     EXPECT_EQ(IntersectSegmentPolygon(square, 4, c.a, c.b, out), c.crosses)
         << "(" << c.a.x << ", " << c.a.y << ", " << c.a.z << ") to (" << c.b.x << ", " << c.b.y << ", " << c.b.z << ")";
-    if (c.crosses) ExpectNear(out, c.at);
+    if (c.crosses) ExpectNear(out, c.at, 1e-9);
   }
 }
 
@@ -143,7 +138,7 @@ TEST(IntersectSegmentPolygon, SlantedTriangle) {
   const Vector3D side[3] = {pyramid.vertices[3], pyramid.vertices[4], pyramid.vertices[0]};
   Vector3D out;
   ASSERT_TRUE(IntersectSegmentPolygon(side, 3, {0, 0, 0}, {400, 0, 0}, out));
-  ExpectNear(out, {250, 0, 0});
+  ExpectNear(out, {250, 0, 0}, 1e-9);
   EXPECT_FALSE(IntersectSegmentPolygon(side, 3, {0, 0, 0}, {200, 0, 0}, out));
   // The plane is crossed, but outside the face (beyond its base edge).
   EXPECT_FALSE(IntersectSegmentPolygon(side, 3, {0, -600, 0}, {1000, -600, 0}, out));
@@ -200,21 +195,21 @@ TEST(IntersectSegmentPyramid, Counts) {
   ExpectNear(first, {9, 9, 9}, 0);
 
   EXPECT_EQ(IntersectSegmentPyramid(pyramid, {240, 0, 0}, {300, 0, 0}, first, second), 1);
-  ExpectNear(first, {250, 0, 0});
+  ExpectNear(first, {250, 0, 0}, 1e-9);
   ExpectNear(second, {9, 9, 9}, 0);
 
   EXPECT_EQ(IntersectSegmentPyramid(pyramid, {0, 0, 0}, {0, -800, 0}, first, second), 1);  // the base
-  ExpectNear(first, {0, -500, 0});
+  ExpectNear(first, {0, -500, 0}, 1e-9);
 
   EXPECT_EQ(IntersectSegmentPyramid(pyramid, {-400, 0, 0}, {400, 0, 0}, first, second), 2);  // through
-  ExpectNear(first, {-250, 0, 0});
-  ExpectNear(second, {250, 0, 0});
+  ExpectNear(first, {-250, 0, 0}, 1e-9);
+  ExpectNear(second, {250, 0, 0}, 1e-9);
 }
 
 TEST(IntersectSegmentPyramid, ThroughTheApexCountsOnce) {
   const Pyramid pyramid(kBox);
   Vector3D first, second{9, 9, 9};
   EXPECT_EQ(IntersectSegmentPyramid(pyramid, {0, 0, 0}, {0, 700, 0}, first, second), 1);
-  ExpectNear(first, {0, 500, 0});
+  ExpectNear(first, {0, 500, 0}, 1e-9);
   ExpectNear(second, {9, 9, 9}, 0);
 }

@@ -1,7 +1,5 @@
 // Apexfold.dll in the strict simulated host: the dialog as a user works it, and what one
 // Apply writes into the project.
-#include <windows.h>
-
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -15,6 +13,7 @@
 #include "apexfold/pyramid_layout.h"
 #include "plugin_session.h"
 #include "random.h"
+#include "test_math.h"
 
 namespace {
 
@@ -77,55 +76,7 @@ class ApexfoldSession : public PluginSession {
   }
 };
 
-void ExpectNear(const Vec4& actual, const Vec4& expected, double tolerance, const std::string& what) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
-}
-
 }  // namespace
-
-TEST_F(ApexfoldSession, DialogComesUpWithItsDefaults) {
-  AddAv();
-  Open();
-  char title[64] = {};
-  GetWindowTextA(host.DialogWindow(), title, sizeof title);
-  EXPECT_STREQ(title, "Apexfold");
-  ASSERT_TRUE(host.Menu());
-  EXPECT_EQ(host.Menu()->text, "Apexfold");
-
-  struct Row {
-    int32_t id;
-    hostsim::ItemKind kind;
-    const char* text;
-    bool checked;
-  } rows[] = {
-      {kItemApply, hostsim::ItemKind::kPushButton, "Apply", false},
-      {kItemBoxX, hostsim::ItemKind::kTextEdit, "1000", false},
-      {kItemStartZ, hostsim::ItemKind::kTextEdit, "0", false},
-      {kItemXMin, hostsim::ItemKind::kTextEdit, "50", false},
-      {kItemZIncrement, hostsim::ItemKind::kTextEdit, "0", false},
-      {kItemScaleLayerToSize, hostsim::ItemKind::kTextEdit, "100", false},
-      {kItemRepeatCount, hostsim::ItemKind::kTextEdit, "1", false},
-      {kItemOrientationNone, hostsim::ItemKind::kRadioButton, "None", true},
-      {kItemTowardsCamera, hostsim::ItemKind::kRadioButton, "Towards Camera", false},
-      {kItemPlaneYZ, hostsim::ItemKind::kRadioButton, "YZ", false},
-      {kItemCameraPopup, hostsim::ItemKind::kPopupList, "", false},
-      {kItemDistributeRandomly, hostsim::ItemKind::kCheckBox, "Distribute Randomly", false},
-      {kItemReverseOrder, hostsim::ItemKind::kCheckBox, "Reverse Layers Order", false},
-      {kItemRandomOrder, hostsim::ItemKind::kCheckBox, "Random Layer Selection", false},
-      {kItemScaleLayerTo, hostsim::ItemKind::kCheckBox, "Scale Layer to", false},
-      {kItemUseCompCenter, hostsim::ItemKind::kCheckBox, "Use Comp Center", true},
-      {kItemCropText, hostsim::ItemKind::kCheckBox, "Crop Text Layers To Size Of Other 3D Layers", true},
-      {kItemDistanceFrame, hostsim::ItemKind::kFrame, "Distance", false},
-      {kItemXAxisLabel, hostsim::ItemKind::kTextStatic, "X axis", false},
-      {kItemVersionLabel, hostsim::ItemKind::kTextStatic, "Apexfold v1.4.1          ", false},
-  };
-  for (const Row& row : rows) {
-    const hostsim::ItemInfo item = host.Item(row.id);
-    EXPECT_EQ(item.kind, row.kind) << row.id;
-    EXPECT_EQ(item.text, row.text) << row.id;
-    EXPECT_EQ(item.checked, row.checked) << row.id;
-  }
-}
 
 TEST_F(ApexfoldSession, ArrangesFromInsideTheHostPanel) {
   const std::vector<LayerHandle> layers = AddAvs(2);
@@ -234,6 +185,19 @@ TEST_F(ApexfoldSession, StartingValueMovesTheWholeArrangement) {
   Apply();
   ExpectNear(Value(layers[0], kStreamPosition), {10, 20, 30, 0}, 1e-9, "without the comp centre");
   ExpectNear(Value(layers[1], kStreamPosition), {70, 20, 30, 0}, 1e-9, "without the comp centre");
+}
+
+TEST_F(ApexfoldSession, EachApplyIsOneUndoGroupNamedForTheTool) {
+  AddAvs(2);
+  Open();
+  Apply();
+  Apply();
+  ASSERT_EQ(host.UndoGroups().size(), 2u);
+  for (const hostsim::UndoGroup& group : host.UndoGroups()) {
+    EXPECT_EQ(group.name, "Apexfold");
+    EXPECT_TRUE(group.ended);
+    EXPECT_GT(group.changes, 0);
+  }
 }
 
 TEST_F(ApexfoldSession, RandomPlacementStaysInThePyramidAndKeepsTheStartingValue) {

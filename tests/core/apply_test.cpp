@@ -1,13 +1,9 @@
 // Apply end to end: order, shuffle, Repeat Layers on both duplication paths, the undo
 // group and the failures that end an Apply early.
 #include <algorithm>
-#include <ctime>
-#include <list>
 #include <string>
 
 #include "core_session.h"
-#include "layer_order.h"
-#include "random.h"
 
 namespace core_test {
 namespace {
@@ -37,29 +33,6 @@ class ApplyTest : public CoreSession {
     return order;
   }
 
-  // Clicks Apply and tells whether some time seed of the seconds around the click
-  // shuffles `before` into the placed order.
-  bool ShuffledByTheClock(const std::vector<LayerHandle>& before) {
-    const time_t start = std::time(nullptr);
-    host.Click(kItemApply);
-    const time_t end = std::time(nullptr);
-    const std::vector<LayerHandle> placed = PlacedOrder(before);
-    for (time_t t = start; t <= end; ++t) {
-      std::list<LayerRecord> records;
-      for (LayerHandle layer : before) {
-        LayerRecord record;
-        record.layer = layer;
-        records.push_back(record);
-      }
-      SeedRandom(static_cast<int32_t>(t));
-      ShuffleLayerRecords(records);
-      std::vector<LayerHandle> expected;
-      for (const LayerRecord& record : records) expected.push_back(record.layer);
-      if (expected == placed) return true;
-    }
-    return false;
-  }
-
   LayerHandle AddUnselected(const char* name) {
     LayerSpec spec = Av(name);
     spec.selected = false;
@@ -86,16 +59,8 @@ TEST_F(ApplyTest, LayersArePlacedInLayerOrderOrReversed) {
   }
 }
 
-TEST_F(ApplyTest, RandomOrderShufflesBySeedOfTheTimeAfterReversing) {
-  const std::vector<LayerHandle> l = AddLayers(6);
-  OpenUncentred();
-  host.SetChecked(kItemRandomOrder, true);
-  EXPECT_TRUE(ShuffledByTheClock(l));
-  host.SetChecked(kItemReverseOrder, true);
-  EXPECT_TRUE(ShuffledByTheClock({l.rbegin(), l.rend()}));
-}
-
-TEST_F(ApplyTest, AKnownSeedGivesAFixedShuffleAndReversingChangesIt) {
+// The orders of seed 20240101, the fixed clock's; the core's own clock is the time.
+TEST_F(ApplyTest, RandomOrderShufflesByTheClocksSeedAfterReversing) {
   plugin = "core_fixed_clock_tool.dll";  // every Apply seeds with 20240101
   const std::vector<LayerHandle> l = AddLayers(5);
   OpenUncentred();

@@ -42,6 +42,8 @@ TEST(ShuffleLayerRecords, KnownSeedsGiveFixedOrders) {
       {0, "DCBA", "CBAD"},  // the reversed list shuffles to another order
       {15021991, "ABCDE", "DBAEC"},
       {15021991, "EDCBA", "BDEAC"},
+      {20240101, "ABCDE", "CEADB"},  // the seed of the session tests' fixed clock
+      {20240101, "EDCBA", "CAEBD"},
       {7, "", ""},
       {7, "A", "A"},
   };

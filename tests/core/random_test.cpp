@@ -1,6 +1,10 @@
 #include "random.h"
 
+#include <ctime>
+
 #include <gtest/gtest.h>
+
+#include "time_seed.h"
 
 TEST(Random, KnownSequences) {
   struct Case {
@@ -36,4 +40,14 @@ TEST(Random, IntAndUnitShareOneSequence) {
   SeedRandom(15021991);
   EXPECT_EQ(RandomInt(), 673367888);
   EXPECT_EQ(RandomUnit(), 1879327365 * 4.656612873077393e-10);
+}
+
+// Every Apply seeds with this clock; the session tests pin what a seed does to the order.
+TEST(TimeSeed, IsTheCalendarTimeInSeconds) {
+  const time_t before = std::time(nullptr);
+  const int32_t seed = CurrentTimeSeed();
+  const time_t after = std::time(nullptr);
+  bool matched = false;
+  for (time_t t = before; t <= after; ++t) matched = matched || seed == static_cast<int32_t>(t);
+  EXPECT_TRUE(matched) << seed << " read between " << before << " and " << after;
 }

@@ -1,7 +1,6 @@
 // Whole host sessions of the test tool played as scenes: entry, menu, dialog, Apply
 // clicks, death and unload, read back from the result document.
 #include <algorithm>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "beside_test.h"
-#include "layer_order.h"
-#include "random.h"
 #include "scene.h"
 #include "session.h"
 
@@ -18,12 +15,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
-ordered_json Play(const std::string& sceneText) {
+ordered_json Play(const std::string& sceneText, const char* plugin = "core_test_tool.dll") {
   hostsim::Scene scene;
   std::string error;
   EXPECT_TRUE(hostsim::ParseScene(sceneText, &scene, &error)) << error;
   ordered_json result;
-  EXPECT_TRUE(hostsim::PlayScene(scene, BesideTest("core_test_tool.dll"), &result, &error)) << error;
+  EXPECT_TRUE(hostsim::PlayScene(scene, BesideTest(plugin), &result, &error)) << error;
   return result;
 }
 
@@ -37,21 +34,6 @@ std::vector<std::string> PlacedNames(const ordered_json& result) {
   std::vector<std::string> names;
   for (const auto& entry : placed) names.push_back(entry.second);
   return names;
-}
-
-// The order a shuffle with that seed makes of the names.
-std::vector<std::string> Shuffled(const std::vector<std::string>& names, int64_t seed) {
-  std::list<LayerRecord> records;
-  for (size_t i = 0; i < names.size(); ++i) {
-    LayerRecord record;
-    record.layerIndex = static_cast<int32_t>(i);
-    records.push_back(record);
-  }
-  SeedRandom(static_cast<int32_t>(seed));
-  ShuffleLayerRecords(records);
-  std::vector<std::string> order;
-  for (const LayerRecord& record : records) order.push_back(names[static_cast<size_t>(record.layerIndex)]);
-  return order;
 }
 
 void ExpectCleanSession(const ordered_json& result, size_t applies) {
@@ -79,16 +61,11 @@ const char kFiveLayers[] = R"("layers": [
 TEST(SceneSession, DockedSessionShufflesTheReversedLayersByTheClock) {
   const ordered_json result = Play(std::string(R"({"format": 1, "host": {"panels": true},
     "project": {"composition": {"width": 1920, "height": 1080, "time": [0, 1]}, )") +
-                                   kFiveLayers + R"(},
-    "dialog": [[522, 0], [520, 1], [521, 1]], "apply": 2})");
+                                       kFiveLayers + R"(},
+    "dialog": [[522, 0], [520, 1], [521, 1]], "apply": 2})",
+                                   "core_fixed_clock_tool.dll");  // every Apply seeds with 20240101
   ExpectCleanSession(result, 2);
-  const ordered_json& window = result["clock"].back();
-  const std::vector<std::string> reversed = {"L4", "L3", "L2", "L1", "L0"};
-  bool matched = false;
-  for (int64_t t = window[0].get<int64_t>(); t <= window[1].get<int64_t>(); ++t) {
-    matched = matched || Shuffled(reversed, t) == PlacedNames(result);
-  }
-  EXPECT_TRUE(matched) << result["layers"].dump();
+  EXPECT_EQ(PlacedNames(result), (std::vector<std::string>{"L2", "L0", "L4", "L1", "L3"}));
 }
 
 TEST(SceneSession, FloatingSessionKeysAndRepeats) {

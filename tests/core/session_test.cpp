@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core_session.h"
+#include "host_state.h"
 
 namespace core_test {
 namespace {
@@ -35,7 +36,27 @@ COLORREF PanelTextColor(const hostsim::Host& host, int32_t id) {
   return color;
 }
 
-class SessionTest : public CoreSession {};
+class SessionTest : public CoreSession {
+ protected:
+  // The host calls the tool's own command hook with a handled byte of its choosing. (The
+  // simulated host's dispatch always starts from 0 and goes on to the all-commands hook,
+  // whose answer would hide this hook's.)
+  HostError RunCommandHook(uint8_t* handled) {
+    hostsim::HostState& state = hostsim::Current();
+    for (const hostsim::CommandHookEntry& entry : state.commandHooks) {
+      if (entry.command != host.Menu()->command) continue;
+      HostError result;
+      {
+        hostsim::PluginCall call(state, "the command hook");
+        result = entry.hook(state.globalRefcon, entry.refcon, entry.command, entry.priority, *handled, handled);
+      }
+      host.PumpMessages();
+      return result;
+    }
+    ADD_FAILURE() << "no hook for the tool's command";
+    return kHostNoError;
+  }
+};
 
 TEST_F(SessionTest, EntryRegistersMenuItemAndHooksInOrder) {
   Start(true);
@@ -186,6 +207,45 @@ TEST_F(SessionTest, UpdateMenuWithoutTheCommandSuiteReturnsTheMissingSuiteCode) 
   Start();
   host.Withhold(kCommandSuiteName, kCommandSuiteVersion);
   EXPECT_EQ(host.RunUpdateMenu(), kHostErrMissingSuite);
+}
+
+TEST_F(SessionTest, CommandHookReturnsAThrownHostCodeAndKeepsTheHostsHandledByte) {
+  host.AddLayer(Av("A"));
+  Open();
+  const size_t held = host.HeldSuites();
+  host.Withhold(kLayerSuiteName, kLayerSuiteVersion5);  // the selection check throws 516
+  for (uint8_t byte : {0, 1}) {
+    uint8_t handled = byte;
+    EXPECT_EQ(RunCommandHook(&handled), kHostErrMissingSuite);
+    EXPECT_EQ(handled, byte);
+  }
+  EXPECT_EQ(host.HeldSuites(), held) << "the suites acquired on the way were given back";
+  host.Offer(kLayerSuiteName, kLayerSuiteVersion5);
+  uint8_t handled = 0;
+  EXPECT_EQ(RunCommandHook(&handled), kHostNoError);
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(SessionTest, CommandHookAnswersAnyOtherExceptionAsNotHandledWithAnError) {
+  host.AddLayer(Av("A"));
+  Open();
+  Check(kItemThrowInRefresh);
+  uint8_t handled = 1;
+  EXPECT_EQ(RunCommandHook(&handled), kHostErrGeneric);
+  EXPECT_EQ(handled, 0);
+}
+
+TEST_F(SessionTest, ADialogObjectThatCannotBeMadeEndsTheEntryWithItsCode) {
+  plugin = "core_unmade_dialog_tool.dll";
+  std::string error;
+  ASSERT_TRUE(host.Load(BesideTest(plugin), &error)) << error;
+  EXPECT_EQ(host.RunEntry(), kHostErrMissingSuite);
+  EXPECT_TRUE(host.Reports().empty()) << "no report of its own";
+  EXPECT_EQ(Registrations(host.Calls()), (std::vector<std::string>{"register death hook"}));
+  EXPECT_FALSE(host.Menu());
+  EXPECT_EQ(host.RunDeath(), kHostNoError);
+  EXPECT_EQ(host.HeldSuites(), 0u);
+  host.Unload();
 }
 
 TEST_F(SessionTest, FloatingDialogIsMadeOnceAndShownByEveryCommand) {

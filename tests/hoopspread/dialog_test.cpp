@@ -1,24 +1,22 @@
 // The Hoopspread dialog built in-process on the toolkit, with a host that offers no suites,
-// and its arrange slot run over records set up by the test.
+// and its arrange slot run over records set up by the test; the build every deliverable's
+// dialog passes is dialog_build_test.cpp.
 #include <cmath>
 #include <list>
-#include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "hoopspread/main_dlg.h"
 #include "random.h"
 #include "test_dlg.h"
 #include "time_seed.h"
 
-namespace {
+using TestDlg = TestDlgOf<MainDlg>;
 
-std::map<int32_t, int> CountKinds(ADMDialogObject* dialog) {
-  std::map<int32_t, int> kinds;
-  for (ADMItemObject* item = ADMDialogGetNextItem(dialog, nullptr); item; item = ADMDialogGetNextItem(dialog, item)) {
-    ++kinds[item->kind];
-  }
-  return kinds;
-}
+std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall) { return std::make_unique<TestDlg>(failingNameCall); }
+
+namespace {
 
 std::list<LayerRecord> Records(int count) {
   std::list<LayerRecord> records(count);
@@ -34,19 +32,9 @@ class HoopspreadDialog : public DialogTest {};
 
 }  // namespace
 
-TEST_F(HoopspreadDialog, InitBuildsEveryItemHidden) {
+TEST_F(HoopspreadDialog, OnlyTheScaleLayerToTargetTakesZero) {
   TestDlg dlg;
   ASSERT_NE(dlg.Create(), nullptr);
-  const std::map<int32_t, int> expected = {
-      {kADMPushButton, 1}, {kADMTextStatic, 20}, {kADMTextEdit, 17}, {kADMCheckBox, 12},
-      {kADMRadioButton, 10}, {kADMPopupList, 1}, {kADMFrame, 6},
-  };
-  EXPECT_EQ(CountKinds(dlg.dialog), expected);
-  EXPECT_EQ(ADMDialogIsVisible(dlg.dialog), 0);
-  ADMRect bounds{};
-  ADMDialogGetBoundsRect(dlg.dialog, &bounds);
-  EXPECT_EQ(bounds.right - bounds.left, 501);
-  EXPECT_EQ(bounds.bottom - bounds.top, 450);
   // Only Scale Layer to accepts a target of 0; a cylinder side of 0 reads as 0.1.
   dlg.Set(kItemScaleLayerToSize, 0);
   EXPECT_EQ(ADMItemGetFloatValue(ADMDialogGetItem(dlg.dialog, kItemScaleLayerToSize)), 0);
@@ -54,14 +42,6 @@ TEST_F(HoopspreadDialog, InitBuildsEveryItemHidden) {
   Vector3D size;
   dlg.GetBoxSize(size);
   EXPECT_EQ(size.x, static_cast<double>(0.1f));
-}
-
-TEST_F(HoopspreadDialog, InitThatStopsPartWayFailsTheCreation) {
-  for (int failingCall : {1, 2}) {
-    TestDlg dlg(failingCall);
-    EXPECT_EQ(dlg.Create(), nullptr) << "failing call " << failingCall;
-    EXPECT_EQ(dlg.dialog, nullptr);
-  }
 }
 
 TEST_F(HoopspreadDialog, AnEmptyListArrangesNothingAndDrawsNothing) {

@@ -8,6 +8,7 @@
 #include "angle_reduction.h"
 #include "cylinder_placement.h"
 #include "random.h"
+#include "test_math.h"
 
 using namespace hoopspread;
 
@@ -21,12 +22,6 @@ std::vector<Vector3D> Positions(const std::list<LayerRecord>& layers) {
   std::vector<Vector3D> out;
   for (const LayerRecord& r : layers) out.push_back({r.position.x, r.position.y, r.position.z});
   return out;
-}
-
-void ExpectNear(const Vector3D& actual, const Vector3D& expected, double tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // The dialog's defaults: angle and height steps of 50, distance 360, no increments.

@@ -1,6 +1,4 @@
 // Hoopspread.dll in the simulated host: the dialog as a user sees it, and Apply end to end.
-#include <windows.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,44 +54,6 @@ class HoopspreadSession : public PluginSession {
   Vec4 Orientation(LayerHandle layer) { return Value(layer, kStreamOrientation); }
   Vec4 Scale(LayerHandle layer) { return Value(layer, kStreamScale); }
 };
-
-TEST_F(HoopspreadSession, DialogShowsTheToolAndItsDefaults) {
-  AddLayers(1);
-  Open();
-  ASSERT_TRUE(host.Menu());
-  EXPECT_EQ(host.Menu()->text, "Hoopspread");
-  char title[64] = {};
-  GetWindowTextA(host.DialogWindow(), title, sizeof title);
-  EXPECT_STREQ(title, "Hoopspread");
-  EXPECT_EQ(host.Item(kItemVersionLabel).text, "Hoopspread v1.4.1          ");
-
-  struct Row {
-    int32_t id;
-    ItemKind kind;
-    const char* text;
-    bool enabled, checked;
-  } rows[] = {
-      {kItemApply, ItemKind::kPushButton, "Apply", true, false},
-      {kItemBoxX, ItemKind::kTextEdit, "1000", true, false},
-      {kItemFromCenterLabel, ItemKind::kTextStatic, "From Center", true, false},
-      {kItemDistanceMin, ItemKind::kTextEdit, "360", true, false},
-      {kItemDistanceFrame, ItemKind::kFrame, "Distance", true, false},
-      {kItemOrientationNone, ItemKind::kRadioButton, "None", true, true},
-      {kItemRotateXZ, ItemKind::kRadioButton, "Rotate XZ", true, false},
-      {kItemCameraPopup, ItemKind::kPopupList, "", false, false},  // only with Towards Camera
-      {kItemScaleLayerToSize, ItemKind::kTextEdit, "100", false, false},
-      {kItemUseCompCenter, ItemKind::kCheckBox, "Use Comp Center", true, true},
-      {kItemCropText, ItemKind::kCheckBox, "Crop Text Layers To Size Of Other 3D Layers", true, true},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    const hostsim::ItemInfo item = host.Item(row.id);
-    EXPECT_EQ(item.kind, row.kind);
-    EXPECT_EQ(item.text, row.text);
-    EXPECT_EQ(item.enabled, row.enabled);
-    EXPECT_EQ(item.checked, row.checked);
-  }
-}
 
 TEST_F(HoopspreadSession, TwelveLayersWithTheDefaults) {
   const std::vector<LayerHandle> layers = AddLayers(12);

@@ -2,6 +2,7 @@
 // its result document on standard output and its messages on standard error.
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,72 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "hostsim_process.h"
+
 namespace {
 
 using nlohmann::json;
-
-std::string BesideTest(const std::string& file) {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path);
-  return dir.substr(0, dir.find_last_of("\\/") + 1) + file;
-}
-
-std::string TempFile(const std::string& name) {
-  char dir[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, dir);
-  return std::string(dir) + "hostsim_" + std::to_string(GetCurrentProcessId()) + "_" + name;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct RunResult {
-  DWORD status = 0;
-  std::string out;
-  std::string err;
-};
-
-HANDLE Inheritable(const std::string& path) {
-  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
-}
-
-// Runs hostsim.exe with the arguments and collects what it printed.
-RunResult Hostsim(const std::string& arguments) {
-  std::string out_path = TempFile("out.txt");
-  std::string err_path = TempFile("err.txt");
-  HANDLE out = Inheritable(out_path);
-  HANDLE err = Inheritable(err_path);
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  si.hStdOutput = out;
-  si.hStdError = err;
-  std::string command = "\"" + BesideTest("..\\hostsim\\hostsim.exe") + "\" " + arguments;
-  PROCESS_INFORMATION pi{};
-  RunResult run;
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-    run.status = 0xFFFFFFFF;
-  } else {
-    WaitForSingleObject(pi.hProcess, 120000);
-    GetExitCodeProcess(pi.hProcess, &run.status);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  CloseHandle(out);
-  CloseHandle(err);
-  run.out = Slurp(out_path);
-  run.err = Slurp(err_path);
-  DeleteFileA(out_path.c_str());
-  DeleteFileA(err_path.c_str());
-  return run;
-}
 
 std::string SceneFile(const std::string& name, const std::string& text) {
   std::string path = TempFile(name);
@@ -122,7 +62,8 @@ TEST(RunnerTest, PlaysAFloatingSessionAndPrintsTheResult) {
   EXPECT_EQ(a["rotation"].size(), 3u);
   EXPECT_EQ(result["layers"][2]["position"], json({0, 0, 0, 0}));  // the camera was not selected
   EXPECT_TRUE(result["dialog"]["visible"]);
-  EXPECT_EQ(result["dialog"]["items"][0], json({{"id", 3}, {"kind", "push button"}, {"text", "Apply"}, {"enabled", true}}));
+  EXPECT_EQ(result["dialog"]["items"][0],
+            json({{"id", 3}, {"kind", "push button"}, {"text", "Apply"}, {"enabled", true}, {"rect", {10, 10, 80, 24}}}));
   EXPECT_EQ(result["warnings"], json::array());
   EXPECT_EQ(result["violations"], json::array());
 }
@@ -189,6 +130,7 @@ TEST(RunnerTest, InputThatCannotBeUsedGivesStatus2AndAReason) {
   std::string good = SceneFile("good.json", SceneWith(""));
   std::string broken = SceneFile("broken.json", "{\"format\": 1, \"project\": {\"layers\": [{\"name\": 5}]}}");
   std::string plugin = "\"" + BesideTest("good_plugin.dll") + "\"";
+  std::string not_a_dll = SceneFile("text.dll", "not a program");
   struct Case {
     std::string arguments;
     const char* reason;
@@ -200,8 +142,9 @@ TEST(RunnerTest, InputThatCannotBeUsedGivesStatus2AndAReason) {
       {"run --plug x \"" + good + "\"", "unknown option"},
       {"run --plugin " + plugin + " nowhere.json", "cannot read nowhere.json"},
       {"run --plugin " + plugin + " \"" + broken + "\"", "/project/layers/0/name: expected a string"},
-      {"run --plugin missing.dll \"" + good + "\"", "cannot load"},
-      {"run --plugin user32.dll \"" + good + "\"", "does not export PluginEntry"},
+      {"run --plugin missing.dll \"" + good + "\"", "cannot load missing.dll: not found (error 126)"},
+      {"run --plugin \"" + not_a_dll + "\" \"" + good + "\"", "not a 64-bit Windows DLL (error 193)"},
+      {"run --plugin user32.dll \"" + good + "\"", "does not export PluginEntry (error 127)"},
   };
   for (const Case& c : cases) {
     RunResult run = Hostsim(c.arguments);
@@ -211,6 +154,48 @@ TEST(RunnerTest, InputThatCannotBeUsedGivesStatus2AndAReason) {
   }
   DeleteFileA(good.c_str());
   DeleteFileA(broken.c_str());
+  DeleteFileA(not_a_dll.c_str());
+}
+
+// Whatever makes a scene unreadable, the runner stops before the plug-in with status 2 and
+// one line that names the file and the place in it.
+TEST(RunnerTest, HostileScenesGiveStatus2NamingTheFileAndThePlace) {
+  struct Case {
+    const char* file;
+    std::string scene;
+    const char* place;
+  } cases[] = {
+      {"overflow.json", SceneWith(R"(, "dialog": [[210, 1e309]])"), "/dialog/0/1: the number 1e309"},
+      {"misspelt.json", SceneWith(R"(, "aply": 2)"), "/aply: unknown key \"aply\""},
+      {"twice.json", SceneWith(R"(, "apply": 1, "apply": 2)"), "/apply: the key \"apply\" is given twice"},
+      {"cut.json", SceneWith("").substr(0, 60), ": not valid JSON"},
+  };
+  std::string plugin = "\"" + BesideTest("good_plugin.dll") + "\"";
+  for (const Case& c : cases) {
+    std::string path = SceneFile(c.file, c.scene);
+    RunResult run = Hostsim("run --plugin " + plugin + " \"" + path + "\"");
+    EXPECT_EQ(run.status, 2u) << c.file << "\n" << run.err;
+    EXPECT_NE(run.err.find(path + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.place), std::string::npos) << c.file << "\n  gave: " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.file;
+    DeleteFileA(path.c_str());
+  }
+}
+
+TEST(RunnerTest, EveryVerbAnswersHelpWithItsOwnUsage) {
+  for (const char* verb : {"run", "validate", "bench"}) {
+    RunResult run = Hostsim(std::string(verb) + " --help");
+    EXPECT_EQ(run.status, 0u) << verb << "\n" << run.err;
+    EXPECT_NE(run.out.find(std::string("hostsim ") + verb + " --plugin PATH"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("hostsim", run.out.find("hostsim") + 1), std::string::npos) << "another verb's usage:\n"
+                                                                                        << run.out;
+    EXPECT_NE(run.out.find("4  a failure of the harness or platform"), std::string::npos) << run.out;
+  }
+  RunResult all = Hostsim("--help");
+  EXPECT_EQ(all.status, 0u);
+  for (const char* verb : {"run", "validate", "bench"})
+    EXPECT_NE(all.out.find(std::string("hostsim ") + verb + " "), std::string::npos) << all.out;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "result_json.h"
 #include "scene.h"
+#include "session.h"
 
 namespace hostsim {
 namespace {
@@ -78,7 +79,7 @@ TEST(SceneTest, NumbersAreTypedAsTheSceneSpellsThem) {
 
 TEST(SceneTest, BrokenScenesSayWhatAndWhere) {
   struct Case {
-    const char* scene;
+    std::string scene;
     const char* reason;
   } cases[] = {
       {R"({"format": 1,)", "not valid JSON"},
@@ -119,13 +120,80 @@ TEST(SceneTest, BrokenScenesSayWhatAndWhere) {
       {R"({"format": 1, "dialog": [[210, {"a": 1}]]})", "/dialog/0/1: expected a number or a string"},
       {R"({"format": 1, "apply": -1})", "/apply: expected an integer from 0"},
       {R"({"format": 1, "apply": 1.5})", "/apply: expected an integer"},
+      // Where the text stops being JSON.
+      {R"({"format": 1, "project": {"layers": [{"name": }]}})", "/project/layers/0/name: not valid JSON"},
+      {R"({"format": 1, "dialog": [[1, 2], [3, 4],]})", "/dialog/2: not valid JSON"},
+      {"", "/: not valid JSON"},
+      // Numbers beyond a double, wherever they stand.
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "position": [1e309, 0, 0]}]}})",
+       "/project/layers/0/position/0: the number 1e309 is beyond the range of a double"},
+      {R"({"format": 1, "dialog": [[210, -1e309]]})", "/dialog/0/1: the number -1e309 is beyond"},
+      {R"({"format": 1, "project": {"composition": {"width": 1)" + std::string(310, '0') + "}}}",
+       "/project/composition/width: the number 1000"},
+      {R"({"format": 1, "host": {"unused": 2e400}})", "/host/unused: the number 2e400"},
+      {"1e309", "/: the number 1e309"},
+      // Keys the format does not define, at every level.
+      {R"({"format": 1, "aply": 2})", "/aply: unknown key \"aply\" (a scene has format, host, project, dialog and apply)"},
+      {R"({"format": 1, "dialgo": [[210, 1]]})", "/dialgo: unknown key \"dialgo\""},
+      {R"({"format": 1, "project": {"layer": []}})", "/project/layer: unknown key \"layer\""},
+      {R"({"format": 1, "host": {"panel": true}})", "/host/panel: unknown key \"panel\""},
+      {R"({"format": 1, "host": {"faults": [{"suite": "S", "version": 1, "place": 2, "nht": 3}]}})",
+       "/host/faults/0/nht: unknown key \"nht\""},
+      {R"({"format": 1, "project": {"composition": {"fps": 25}}})", "/project/composition/fps: unknown key"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "postion": [1, 2, 3]}]}})",
+       "/project/layers/0/postion: unknown key \"postion\""},
+      {R"({"format": 1, "a/b~": 1})", "/a~1b~0: unknown key \"a/b~\""},
+      // A key given twice: neither value may silently win.
+      {R"({"format": 1, "apply": 2, "apply": 3})", "/apply: the key \"apply\" is given twice"},
+      {R"({"format": 1, "project": {"layers": [{"name": "A", "type": "text", "name": "B"}]}})",
+       "/project/layers/0/name: the key \"name\" is given twice"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "S", "suite": "T", "version": 1, "place": 2}]}})",
+       "/host/faults/0/suite: the key \"suite\" is given twice"},
   };
   for (const Case& c : cases) {
     Scene scene;
     std::string error;
     EXPECT_FALSE(ParseScene(c.scene, &scene, &error)) << c.scene;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.scene << "\n  gave: " << error;
+    EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;  // our words, not the parser's tag
   }
+}
+
+// Reading and building are linear in the layers: a scene of this size used to take minutes
+// before the plug-in was even loaded.
+TEST(SceneTest, AHundredThousandLayersAreReadAndSelectedInOrder) {
+  constexpr int kLayers = 100000;
+  std::string layers, order;
+  for (int i = 0; i < kLayers; ++i) {
+    bool selected = i % 3 != 0;
+    layers += std::string(i ? "," : "") + "{\"name\": \"L" + std::to_string(i) + "\", \"type\": \"text\"" +
+              (selected ? "" : ", \"selected\": false") + "}";
+  }
+  std::vector<int> listed;  // every fourth selected layer, from the bottom up
+  for (int i = kLayers - 1; i >= 0; --i)
+    if (i % 3 != 0 && i % 4 == 0) listed.push_back(i);
+  for (int i : listed) order += std::string(order.empty() ? "" : ",") + "\"L" + std::to_string(i) + "\"";
+  Scene scene;
+  std::string error;
+  ASSERT_TRUE(ParseScene(R"({"format": 1, "project": {"layers": [)" + layers + "], \"selectionOrder\": [" + order +
+                             "]}}",
+                         &scene, &error))
+      << error;
+
+  std::vector<int> expected = listed;
+  for (int i = 0; i < kLayers; ++i)
+    if (i % 3 != 0 && i % 4 != 0) expected.push_back(i);
+  std::vector<std::string> names;
+  for (int i : expected) names.push_back("L" + std::to_string(i));
+  EXPECT_EQ(scene.selectionOrder, names);
+
+  Host host;
+  BuildProject(scene, host);
+  std::vector<LayerHandle> all = host.Layers();
+  ASSERT_EQ(all.size(), static_cast<size_t>(kLayers));
+  std::vector<LayerHandle> selection;
+  for (int i : expected) selection.push_back(all[i]);
+  EXPECT_EQ(host.Selection(), selection);
 }
 
 TEST(ResultNumberTest, NumbersReadBackToTheSameDouble) {

@@ -1,5 +1,7 @@
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,20 +23,75 @@ std::map<int32_t, bool> Apply(const RuleInputs& in) {
 const std::set<int32_t> kHeightItems = {228, 229, 280, 232, 233, 236};
 const std::set<int32_t> kLongitudeItems = {230, 231, 281, 234, 235, 237};
 
+// The conditions of the dialog's rule table, over the check states.
+bool RangesShown(const RuleInputs& in) { return !in.distributeEvenly; }
+bool HeightShown(const RuleInputs& in) { return !in.distributeEvenly && !in.equatorOnly; }
+bool LongitudeShown(const RuleInputs& in) {
+  return !in.distributeEvenly && !in.radiusSetByFirst && !(in.equatorOnly && in.createRing);
+}
+
+// One row of the table: items set, in that order, to one condition.
+struct Row {
+  std::vector<int32_t> items;
+  bool (*enabledWhen)(const RuleInputs&);
+};
+
+struct Rule {
+  const char* name;
+  ItemStates (*run)(const RuleInputs&);
+  std::vector<Row> rows;
+};
+
+const Rule kRules[] = {
+    {"range",
+     RangeItemStates,
+     {{{kItemRadiusSetByFirst, kItemDistanceLabel, kItemIncrementLabel}, RangesShown},
+      {{kItemHeightMinLabel, kItemHeightMaxLabel}, HeightShown},
+      {{kItemLongitudeMinLabel, kItemLongitudeMaxLabel}, LongitudeShown},
+      {{kItemHeightLabel}, HeightShown},
+      {{kItemLongitudeLabel}, LongitudeShown},
+      {{kItemHeightMin, kItemHeightMax}, HeightShown},
+      {{kItemLongitudeMin, kItemLongitudeMax}, LongitudeShown},
+      {{kItemHeightIncrement}, HeightShown},
+      {{kItemLongitudeIncrement}, LongitudeShown}}},
+    {"surface",
+     SurfaceItemStates,
+     {{{kItemSideFront, kItemSideBack, kItemSideLeft, kItemSideRight}, [](const RuleInputs& in) { return in.sector; }},
+      {{kItemCreateRing}, [](const RuleInputs& in) { return in.equatorOnly && !in.radiusSetByFirst; }}}},
+    {"scale",
+     ScaleItemStates,
+     {{{kItemScaleTarget}, [](const RuleInputs& in) { return in.scaleLayer && !in.radiusSetByFirst; }}}},
+    {"radius",
+     RadiusItemStates,
+     {{{kItemFirstLayerCount}, [](const RuleInputs& in) { return in.radiusSetByFirst; }},
+      {{kItemBoxX, kItemBoxZ, kItemDistributeEvenly, kItemScaleLayer, kItemEquatorOnly},
+       [](const RuleInputs& in) { return !in.radiusSetByFirst; }}}},
+};
+
+// Every combination of the six check states the rules read.
+std::vector<RuleInputs> AllInputs() {
+  std::vector<RuleInputs> all;
+  for (int bits = 0; bits < 64; ++bits) {
+    all.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0,
+                   (bits & 32) != 0});
+  }
+  return all;
+}
+
 }  // namespace
 
-TEST(EnableRules, SetTheirItemsInOrder) {
-  const RuleInputs in;
-  auto ids = [](const ItemStates& states) {
-    std::vector<int32_t> v;
-    for (const ItemState& s : states) v.push_back(s.id);
-    return v;
-  };
-  EXPECT_EQ(ids(RangeItemStates(in)),
-            (std::vector<int32_t>{283, 226, 227, 228, 229, 230, 231, 280, 281, 232, 233, 234, 235, 236, 237}));
-  EXPECT_EQ(ids(SurfaceItemStates(in)), (std::vector<int32_t>{255, 256, 257, 258, 261}));
-  EXPECT_EQ(ids(ScaleItemStates(in)), (std::vector<int32_t>{265}));
-  EXPECT_EQ(ids(RadiusItemStates(in)), (std::vector<int32_t>{282, 210, 212, 223, 264, 253}));
+TEST(EnableRules, SetTheTablesItemsInOrderToTheirConditions) {
+  for (const RuleInputs& in : AllInputs()) {
+    for (const Rule& rule : kRules) {
+      std::vector<std::pair<int32_t, bool>> expected, actual;
+      for (const Row& row : rule.rows) {
+        for (int32_t id : row.items) expected.push_back({id, row.enabledWhen(in)});
+      }
+      for (const ItemState& s : rule.run(in)) actual.push_back({s.id, s.enabled});
+      EXPECT_EQ(actual, expected) << rule.name << " rule, inputs " << in.distributeEvenly << in.radiusSetByFirst
+                                  << in.sector << in.equatorOnly << in.createRing << in.scaleLayer;
+    }
+  }
 }
 
 TEST(EnableRules, FollowTheChoices) {

@@ -6,14 +6,7 @@
 
 #include "rondaxis/item_ids.h"
 #include "session_support.h"
-
-namespace {
-
-const double kPi = 3.141592653589793;
-
-double Radians(double degrees) { return degrees * kPi / 180; }
-
-}  // namespace
+#include "test_math.h"
 
 class RondaxisLayoutSession : public RondaxisSession {
  protected:

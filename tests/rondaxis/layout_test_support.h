@@ -8,10 +8,8 @@
 
 #include "layer_record.h"
 #include "rondaxis/layout_settings.h"
+#include "test_math.h"
 #include "vector3d.h"
-
-inline double Degrees(double radians) { return radians * 180 / 3.141592653589793; }
-inline double Radians(double degrees) { return degrees * 3.141592653589793 / 180; }
 
 inline ::testing::AssertionResult VectorNear(const Vector3D& actual, const Vector3D& expected,
                                              double tolerance) {

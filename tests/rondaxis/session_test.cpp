@@ -1,27 +1,8 @@
-#include <windows.h>
-
 #include <cmath>
 #include <set>
 
 #include "rondaxis/item_ids.h"
 #include "session_support.h"
-
-TEST_F(RondaxisSession, LoadsWithItsMenuItemPanelAndDialog) {
-  AddLayer("A");
-  Open();
-  ASSERT_TRUE(host.Menu());
-  EXPECT_EQ(host.Menu()->text, "Rondaxis");
-  EXPECT_EQ(host.Menu()->menu, kToolMenu);
-  char title[64] = {};
-  GetWindowTextA(host.DialogWindow(), title, sizeof title);
-  EXPECT_STREQ(title, "Rondaxis");
-  EXPECT_EQ(host.Item(530).text, "Rondaxis v1.4.1          ");
-  RECT client = {};
-  GetClientRect(host.DialogWindow(), &client);
-  EXPECT_EQ(client.right, 385);
-  EXPECT_EQ(client.bottom, 590);
-  EXPECT_EQ(host.Items().size(), 63u);  // the 69 items but the six without an id
-}
 
 TEST_F(RondaxisSession, RegistersThePanelUnderItsMatchName) {
   AddLayer("A");

@@ -1,18 +1,18 @@
 // A deliverable's MainDlg built in-process on the toolkit, for the dialog tests, with a
-// host that offers no suites. Compiled against the MainDlg of the deliverable the test
-// links, whose main_dlg.h comes first on the include path.
+// host that offers no suites. Each dialog test includes its own tool's main_dlg.h and
+// names TestDlgOf<MainDlg>.
 #pragma once
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <main_dlg.h>
-
 #include "adm.h"
+#include "assistant_dlg.h"
 #include "host_suites.h"
 
 inline HostError RefuseSuite(const char*, int32_t, const void** suite) {
@@ -25,28 +25,33 @@ const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
 // The dialog with its records and items open to the test, and a tool name that can be made
 // to fail on one chosen call: the first titles the window, the second labels the version
 // after every other item exists.
-class TestDlg : public MainDlg {
+template <typename Dlg>
+class TestDlgOf : public Dlg {
  public:
-  explicit TestDlg(int failingNameCall = 0) : MainDlg(1), failingNameCall_(failingNameCall) {
-    deleteOnDestroy = 0;
+  explicit TestDlgOf(int failingNameCall = 0) : Dlg(1), failingNameCall_(failingNameCall) {
+    this->deleteOnDestroy = 0;
   }
   std::string GetToolName() override {
     if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
-    return MainDlg::GetToolName();
+    return Dlg::GetToolName();
   }
-  std::list<LayerRecord>& Layers() { return layers; }
+  std::list<LayerRecord>& Layers() { return this->layers; }
 
-  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(dialog, id), checked); }
+  void Check(int32_t id, bool checked) { ADMItemSetBooleanValue(ADMDialogGetItem(this->dialog, id), checked); }
   // Radio buttons set from code do not uncheck their group.
   void ChooseOrientation(int32_t id) {
-    for (int32_t radio = kItemPlaneXY; radio <= kLastOrientationRadio; ++radio) Check(radio, radio == id);
+    for (int32_t radio = kItemPlaneXY; radio <= Dlg::kLastOrientationRadio; ++radio) Check(radio, radio == id);
   }
-  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(dialog, id), value); }
+  void Set(int32_t id, float value) { ADMItemSetFloatValue(ADMDialogGetItem(this->dialog, id), value); }
 
  private:
   int failingNameCall_;
   int nameCalls_ = 0;
 };
+
+// The deliverable's TestDlgOf<MainDlg>, for the tests every deliverable's dialog runs:
+// each dialog test executable defines it for the MainDlg it links.
+std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall);
 
 // Installs the host without suites for each test.
 class DialogTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,18 @@ LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* info) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
+// The test launcher starts a process again only when this file never appeared: the
+// process then never ran, which wine under load sometimes does.
+void TellTheLauncherWeStarted() {
+  const char* marker = std::getenv("TEST_STARTED_MARKER");
+  if (!marker) return;
+  if (FILE* file = std::fopen(marker, "w")) std::fclose(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  TellTheLauncherWeStarted();
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   SetUnhandledExceptionFilter(EndOnCrash);
   testing::InitGoogleTest(&argc, argv);

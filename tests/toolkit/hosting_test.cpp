@@ -176,8 +176,6 @@ TEST_F(HostingTest, TheWorkAreaIsTheWholeScreenHere) {
   EXPECT_TRUE(ADMGetScreenWorkArea(&area));
   EXPECT_EQ(area.left, 0);
   EXPECT_EQ(area.top, 0);
-  EXPECT_EQ(area.right, 1920);
-  EXPECT_EQ(area.bottom, 1040);
   EXPECT_EQ(area.right, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(area.bottom, GetSystemMetrics(SM_CYSCREEN));
   EXPECT_FALSE(ADMGetScreenWorkArea(nullptr));

@@ -69,6 +69,14 @@ TEST(ValidateTest, APluginWithoutFlawsPassesEveryCheck) {
   EXPECT_TRUE(v.Has("hostsim validate: every check passed")) << v.All();
 }
 
+// The window system makes a few GDI objects once in the life of a process, at a moment
+// that depends on the display's timing; a plug-in that does the same keeps nothing per cycle.
+TEST(ValidateTest, AnObjectMadeOnceForTheProcessIsNoLeak) {
+  Validation v = Validate("once", {"--check", "lifecycle"});
+  EXPECT_EQ(v.status, 0) << v.All();
+  EXPECT_TRUE(v.Has("PASS lifecycle")) << v.All();
+}
+
 struct FlawCase {
   const char* flaw;
   std::vector<std::string> args;
@@ -102,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlawCase{"abort", {"--check", "fuzz", "--rounds", "3"}, "fuzz", "crash: the process aborted"},
                       FlawCase{"undo", {"--check", "faults"}, "faults", "violation unbalanced-undo"},
                       FlawCase{"gdi", {"--check", "lifecycle"}, "lifecycle", "GDI objects grew"},
-                      FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"}),
+                      FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"},
+                      FlawCase{"tls", {"--check", "lifecycle"}, "lifecycle", "TLS indexes were kept"}),
     [](const ::testing::TestParamInfo<FlawCase>& info) { return std::string(info.param.flaw); });
 
 TEST(ValidateTest, TheReplayCommandFailsTheSameWay) {

@@ -104,6 +104,7 @@ int32_t MainDlg::Init() {
 
 bool MainDlg::BuildItems() {
   const bool complete = CreateItems(kItems, std::size(kItems));
-  const bool labelled = CreateVersionLabel({8, 569}) != nullptr;
+  // 6 px below (8, 569): there it covered the bottom of check box 531 (559..575).
+  const bool labelled = CreateVersionLabel({8, 575}) != nullptr;
   return complete && labelled;
 }

@@ -8,6 +8,7 @@
 #include "adm.h"
 #include "assistant_dlg.h"
 #include "exceptions.h"
+#include "suite_handler.h"
 #include "test_tool_ids.h"
 #include "tool_binding.h"
 
@@ -17,7 +18,13 @@ namespace {
 
 class MainDlg : public AssistantDlg {
  public:
+#ifdef TEST_TOOL_DIALOG_UNMADE
+  // This build's dialog object is never made: its construction throws what the toolkit's
+  // does on a host without a basic suite.
+  explicit MainDlg(int32_t pluginId) : AssistantDlg(pluginId) { ThrowMissingSuite(nullptr); }
+#else
   using AssistantDlg::AssistantDlg;
+#endif
 
   int32_t Init() override {
     const int32_t result = AssistantDlg::Init();
@@ -45,6 +52,7 @@ class MainDlg : public AssistantDlg {
     CreateCheckBox(&item, {20, 278, 150, 15}, "Fail Arrange", kItemFailArrange, 0);
     CreateCheckBox(&item, {20, 296, 150, 15}, "Not Finite", kItemNotFinite, 0);
     CreateCheckBox(&item, {20, 314, 150, 15}, "Throw", kItemThrowInArrange, 0);
+    CreateCheckBox(&item, {20, 332, 150, 15}, "Throw In Refresh", kItemThrowInRefresh, 0);
     CreateItem(&item, kADMPushButtonType, {317, 564, 58, 20}, "Apply", kItemApply);
     CreateLabel(&item, {8, 569}, "Testaxis v1.4.1", kItemVersionLabel);
     CenterOnScreen();
@@ -55,6 +63,11 @@ class MainDlg : public AssistantDlg {
   std::string GetToolName() override { return kToolName; }
 
   bool StartValuesInCenter() override { return IsItemChecked(kItemStartValuesInCenter); }
+
+  int32_t Refresh() override {
+    if (IsItemChecked(kItemThrowInRefresh)) throw SingularMatrix3DException();
+    return AssistantDlg::Refresh();
+  }
 
   // Record i of the list goes to (100 i, scaled width, scaled height): the written
   // Position shows the processing order and the sizes the core read.

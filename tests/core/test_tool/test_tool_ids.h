@@ -9,6 +9,7 @@ enum TestToolItemId : int32_t {
   kItemFailArrange = 601,          // Arrange returns kArrangeFailure
   kItemNotFinite = 602,            // the first record's Position x becomes NaN
   kItemThrowInArrange = 603,       // Arrange throws a math exception
+  kItemThrowInRefresh = 604,       // Refresh throws a math exception
 };
 
 constexpr int32_t kArrangeFailure = 77;

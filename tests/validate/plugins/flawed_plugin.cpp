@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "hostapi.h"
@@ -32,8 +33,19 @@ WNDPROC gContainerProc = nullptr;
 
 // nan: Apply writes NaN while the box is checked; hang, crash, abort: Apply never returns,
 // dereferences null or aborts while it is checked; undo: a failed read leaves the undo
-// group open; gdi: every dialog build leaks a font; thread: Apply leaves a thread running.
+// group open; gdi: every dialog build leaks a font; thread: Apply leaves a thread running;
+// tls: every load keeps a TLS index. once is no flaw: like the window system's own caches,
+// it makes one GDI object for the life of the process, on its fifth load in that process.
 bool Flawed(const char* flaw) { return std::strcmp(FLAW, flaw) == 0; }
+
+// Counts the loads in this process where unloading cannot reset the count.
+int LoadsInProcess() {
+  char text[16] = "0";
+  GetEnvironmentVariableA("FLAWPLUG_LOADS", text, sizeof text);
+  int loads = std::atoi(text) + 1;
+  SetEnvironmentVariableA("FLAWPLUG_LOADS", std::to_string(loads).c_str());
+  return loads;
+}
 
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 HWND Dialog() { return gContainer ? gContainer : gFloating; }
@@ -222,6 +234,8 @@ extern "C" __declspec(dllexport) HostError PluginEntry(const BasicSuite* basic, 
                                                        void**) {
   gBasic = basic;
   gPluginId = plugin_id;
+  if (Flawed("tls")) TlsAlloc();  // never freed
+  if (Flawed("once") && LoadsInProcess() == 5) CreateSolidBrush(RGB(1, 2, 3));  // kept for the process
   ScopedSuite<RegisterSuite6> reg(kRegisterSuiteName, kRegisterSuiteVersion);
   ScopedSuite<CommandSuite1> commands(kCommandSuiteName, kCommandSuiteVersion);
   ScopedSuite<UtilitySuite3> util(kUtilitySuiteName, kUtilitySuiteVersion);

@@ -1,0 +1,31 @@
+// What `hostsim run --pictures DIR` writes: DIR/layout.svg, the layers before the first
+// Apply and after the session in three views, and DIR/dialog.png, the dialog as a user sees
+// it after the last step (the floating window with its frame, or the panel container).
+#pragma once
+
+#include <string>
+
+#include "layout_svg.h"
+#include "session_watch.h"
+#include "window_picture.h"
+
+namespace hostsim {
+
+class SessionPictures : public SessionWatch {
+ public:
+  SessionPictures(int32_t width, int32_t height);
+
+  void BeforeApplies(Host& host) override;
+  // A dialog that cannot be captured becomes a warning of the session.
+  void AfterSteps(Host& host) override;
+
+  // False with a reason when a file cannot be written; the folder is made when missing.
+  bool Write(const std::string& folder, std::string* error) const;
+
+ private:
+  LayoutDrawing drawing_;
+  bool captured_ = false;
+  Picture dialog_;
+};
+
+}  // namespace hostsim

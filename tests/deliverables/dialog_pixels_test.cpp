@@ -1,0 +1,240 @@
+// Every deliverable's dialog as a user sees it, read back in pixels from its window: docked
+// in the host's panel (a container that clips its children, and one that does not),
+// floating over the host's main window, and its version label.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "beside_test.h"
+#include "deliverables.h"
+#include "dialog_view.h"
+#include "host.h"
+#include "hostapi.h"
+#include "window_pixels.h"
+
+namespace {
+
+constexpr int32_t kVersionLabel = 530;
+
+BYTE Channel(uint16_t c) { return static_cast<BYTE>(std::min(c / 255, 255)); }
+COLORREF HostRGB(const HostColor& c) { return RGB(Channel(c.red), Channel(c.green), Channel(c.blue)); }
+const COLORREF kPanel = HostRGB(hostsim::kPanelBackgroundColor);
+const COLORREF kDisabledText = HostRGB(hostsim::kDisabledTextColor);
+
+struct Control {
+  HWND window;
+  hostsim::ItemKind kind;
+  RECT rect;  // in the dialog's client coordinates
+};
+
+// The dialog's visible child controls, frames and labels without an id too.
+std::vector<Control> Controls(HWND dialog) {
+  std::vector<Control> controls;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    controls.push_back({child, hostsim::KindOfControl(child), r});
+  }
+  return controls;
+}
+
+std::string At(const Control& c, int x, int y) {
+  return std::to_string(GetDlgCtrlID(c.window)) + " (" + hostsim::ItemKindName(c.kind) + ") at " +
+         std::to_string(x) + "," + std::to_string(y);
+}
+
+// A session of the deliverable with one selected 3D layer and its dialog open.
+class DialogSession {
+ public:
+  DialogSession(const std::string& deliverable, bool panel) {
+    host_.SetComposition(1920, 1080, {0, 1});
+    hostsim::LayerSpec layer;
+    layer.name = "A";
+    layer.sourceWidth = 640;
+    layer.sourceHeight = 480;
+    host_.SetSelection({host_.AddLayer(layer)});
+    if (!panel) host_.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
+    std::string error;
+    loaded_ = host_.Load(BesideTest(deliverable + ".dll"), &error);
+    EXPECT_TRUE(loaded_) << error;
+    if (!loaded_) return;
+    host_.RunEntry();
+    bool picked = false;
+    host_.PickCommand(&picked);
+    EXPECT_TRUE(picked);
+    host_.RunIdle();
+  }
+  ~DialogSession() {
+    if (!loaded_) return;
+    host_.RunDeath();
+    host_.Unload();
+    EXPECT_TRUE(host_.Violations().empty());
+  }
+  HWND Dialog() const { return host_.DialogWindow(); }
+  HWND MainWindow() const { return host_.MainWindow(); }
+
+ private:
+  hostsim::Host host_;
+  bool loaded_ = false;
+};
+
+// Whether another control than self (frames aside) covers the point: there it shows.
+bool CoveredByOther(const std::vector<Control>& controls, const Control& self, int x, int y) {
+  for (const Control& c : controls) {
+    if (c.window == self.window || c.kind == hostsim::ItemKind::kFrame) continue;
+    RECT r = c.rect;
+    InflateRect(&r, 1, 1);
+    if (PtInRect(&r, POINT{x, y})) return true;
+  }
+  return false;
+}
+
+// The first point inside the frame, clear of its edges and title and of every other
+// control, that is not the panel colour; empty when there is none.
+std::string WrongPointInFrame(const WindowPixels& pixels, const std::vector<Control>& controls, const Control& frame) {
+  for (int y = frame.rect.top + 12; y < frame.rect.bottom - 4; y += 2) {
+    for (int x = frame.rect.left + 4; x < frame.rect.right - 4; x += 2) {
+      bool onOtherFrame = false;
+      for (const Control& c : controls) {
+        if (c.window == frame.window || c.kind != hostsim::ItemKind::kFrame) continue;
+        RECT edge = c.rect;
+        InflateRect(&edge, 2, 2);
+        onOtherFrame = onOtherFrame || PtInRect(&edge, POINT{x, y});
+      }
+      if (onOtherFrame || CoveredByOther(controls, frame, x, y) || pixels.At(x, y) == kPanel) continue;
+      return At(frame, x, y);
+    }
+  }
+  return "";
+}
+
+class PanelPixels : public testing::TestWithParam<std::tuple<const char*, bool>> {
+ protected:
+  void SetUp() override {
+    const HWND container = session.Dialog();
+    ASSERT_NE(container, nullptr);
+    if (!clipsChildren) {
+      SetWindowLongA(container, GWL_STYLE, GetWindowLongA(container, GWL_STYLE) & ~WS_CLIPCHILDREN);
+    }
+    ASSERT_EQ((GetWindowLongA(container, GWL_STYLE) & WS_CLIPCHILDREN) != 0, clipsChildren);
+    RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    pixels = WindowPixels::Capture(container);
+    controls = Controls(container);
+  }
+  const bool clipsChildren = std::get<1>(GetParam());
+  DialogSession session{std::get<0>(GetParam()), true};
+  WindowPixels pixels;
+  std::vector<Control> controls;
+};
+
+std::string PanelName(const testing::TestParamInfo<PanelPixels::ParamType>& info) {
+  return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_clipping" : "_not_clipping");
+}
+
+}  // namespace
+
+TEST_P(PanelPixels, FramesLabelsCheckBoxesAndRadioButtonsSitOnThePanelColour) {
+  int frames = 0;
+  for (const Control& c : controls) {
+    if (c.kind == hostsim::ItemKind::kFrame) {
+      ++frames;
+      EXPECT_EQ(WrongPointInFrame(pixels, controls, c), "");
+      continue;
+    }
+    if (c.kind != hostsim::ItemKind::kTextStatic && c.kind != hostsim::ItemKind::kCheckBox &&
+        c.kind != hostsim::ItemKind::kRadioButton)
+      continue;
+    // The control's last column lies past its text: its own background.
+    const int x = c.rect.right - 1;
+    for (int y = c.rect.top; y < c.rect.bottom; ++y) {
+      if (CoveredByOther(controls, c, x, y)) continue;
+      EXPECT_EQ(pixels.At(x, y), kPanel) << At(c, x, y);
+    }
+  }
+  EXPECT_GT(frames, 0);
+}
+
+TEST_P(PanelPixels, DisabledButtonsShowTheirTextPlainInTheDisabledColour) {
+  const COLORREF emboss = GetSysColor(COLOR_3DHILIGHT);
+  int disabled = 0;
+  for (const Control& c : controls) {
+    if ((c.kind != hostsim::ItemKind::kCheckBox && c.kind != hostsim::ItemKind::kRadioButton) ||
+        IsWindowEnabled(c.window))
+      continue;
+    ++disabled;
+    RECT text = c.rect;
+    text.left += 14;  // past the box
+    EXPECT_GT(pixels.Count(text, [](COLORREF p) { return p == kDisabledText; }), 10) << At(c, text.left, text.top);
+    EXPECT_EQ(pixels.Count(text, [&](COLORREF p) { return p == emboss; }), 0) << At(c, text.left, text.top);
+  }
+  EXPECT_GT(disabled, 0);
+}
+
+TEST_P(PanelPixels, TheVersionLabelShowsItsWholeTextInBold) {
+  const HWND label = GetDlgItem(session.Dialog(), kVersionLabel);
+  ASSERT_NE(label, nullptr);
+  const HFONT font = reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0));
+  LOGFONTA attributes{};
+  ASSERT_EQ(GetObjectA(font, sizeof attributes, &attributes), static_cast<int>(sizeof attributes));
+  EXPECT_EQ(attributes.lfWeight, FW_BOLD);
+
+  char chars[128] = {};
+  const std::string text(chars, GetWindowTextA(label, chars, sizeof chars));
+  const std::string shown = text.substr(0, text.find_last_not_of(' ') + 1);  // "<Tool> v1.4.1"
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE whole{}, allButLast{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &whole);
+  GetTextExtentPoint32A(dc, shown.c_str(), static_cast<int>(shown.size()) - 1, &allButLast);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  RECT client{};
+  GetClientRect(label, &client);
+  EXPECT_LE(whole.cx, client.right) << "the text's extent fits the label";
+  EXPECT_LE(whole.cy, client.bottom);
+
+  // The last character of the version is drawn on the label's one line.
+  Control self{};
+  for (const Control& c : controls) self = c.window == label ? c : self;
+  int rightmostInk = -1;
+  for (int y = self.rect.top; y < self.rect.bottom; ++y) {
+    for (int x = self.rect.left; x < self.rect.right; ++x) {
+      if (!CoveredByOther(controls, self, x, y) && pixels.At(x, y) != kPanel && x - self.rect.left > rightmostInk)
+        rightmostInk = x - self.rect.left;
+    }
+  }
+  EXPECT_GE(rightmostInk, allButLast.cx) << "\"" << shown << "\" shows only in part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliverables, PanelPixels,
+                         testing::Combine(testing::ValuesIn(kDeliverables), testing::Bool()), PanelName);
+
+class FloatingPixels : public testing::TestWithParam<const char*> {};
+
+TEST_P(FloatingPixels, TheFloatingDialogPaintsEveryItemOverTheHostsMainWindow) {
+  DialogSession session(GetParam(), false);
+  const HWND dialog = session.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(IsWindowVisible(dialog));
+  RECT placed{}, main{}, overlap{};
+  GetWindowRect(dialog, &placed);
+  GetWindowRect(session.MainWindow(), &main);
+  ASSERT_TRUE(IntersectRect(&overlap, &placed, &main)) << "the dialog opens over the main window";
+  const WindowPixels pixels = WindowPixels::Capture(dialog);
+  const std::vector<Control> controls = Controls(dialog);
+  ASSERT_FALSE(controls.empty());
+  for (const Control& c : controls) {
+    const int area = (c.rect.right - c.rect.left) * (c.rect.bottom - c.rect.top);
+    const int black = pixels.Count(c.rect, [](COLORREF p) { return p == RGB(0, 0, 0); });
+    EXPECT_LT(black, area / 2) << At(c, c.rect.left, c.rect.top);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliverables, FloatingPixels, testing::ValuesIn(kDeliverables));
