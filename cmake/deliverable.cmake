@@ -1,6 +1,5 @@
 # add_deliverable(<target> SOURCES src... [INCLUDE_DIRS dir...]): one plug-in DLL that links
-# its own copy of the toolkit and the core. INCLUDE_DIRS must start with the deliverable's own
-# tool folder: routines shared between tools include the deliverable's <main_dlg.h> from it.
+# its own copy of the toolkit and the core. The tool's libraries are linked by the caller.
 function(add_deliverable target)
   cmake_parse_arguments(D "" "" "SOURCES;INCLUDE_DIRS" ${ARGN})
   add_library(${target} SHARED ${D_SOURCES})

@@ -1,5 +1,5 @@
-// The Apply sequence: read the selected 3D layers, put them in order, let the tool lay
-// them out and write them back, all in one undo group named after the tool.
+// The Apply sequence: its options read once, then the selected 3D layers read, put in
+// order, laid out by the tool and written back, all in one undo group named after the tool.
 #include "adm.h"
 #include "assistant_dlg.h"
 #include "host_suites.h"
@@ -21,16 +21,20 @@ class UndoGroupScope {
   const UtilitySuite3* utility_;
 };
 
-bool IsArrangedType(int32_t objectType) {
-  return objectType == kLayerObjectAV || objectType == kLayerObjectText ||
-         objectType == kLayerObjectShape;
-}
-
 }  // namespace
 
+AssistantDlg::ApplyOptions AssistantDlg::ReadApplyOptions() {
+  ApplyOptions options;
+  options.aimAtCamera = HasItem(kItemCameraPopup);
+  options.reverseOrder = IsReverseOrder();
+  options.randomOrder = IsRandomOrder();
+  options.scaleToFit = IsScaleToFit();
+  return options;
+}
+
 int32_t AssistantDlg::Apply() {
+  const ApplyOptions options = ReadApplyOptions();
   SuiteHandler suites(gBasicSuite);
-  const bool hasCameraPopup = HasItem(kItemCameraPopup);
   SeedRandom(CurrentTimeSeed());
   HostError error = GatherSelection();
   if (error) return error;
@@ -41,10 +45,28 @@ int32_t AssistantDlg::Apply() {
   if (error) return error;
   const UndoGroupScope undoGroup(utility);
 
+  bool selected = false;
+  error = ReadSelectedRecords(suites, selected);
+  if (error || !selected) return error;
+  if (options.aimAtCamera) {
+    error = AimAtSelectedCamera();
+    if (error) return error;
+  }
+  OrderRecords(options);
+  PrepareScaleToFit(options.scaleToFit);
+
+  error = Arrange();
+  if (error) return error;
+  return WriteLayers();
+}
+
+int32_t AssistantDlg::ReadSelectedRecords(SuiteHandler& suites, bool& selected) {
+  selected = false;
   const CollectionSuite1* collection = suites.Collection();
   uint32_t count = 0;
-  error = collection->get_count(selection, &count);
+  HostError error = collection->get_count(selection, &count);
   if (error || count == 0) return error;
+  selected = true;
   layers.clear();
   for (uint32_t i = 0; i < count; ++i) {
     CollectionItem item = {};
@@ -54,7 +76,7 @@ int32_t AssistantDlg::Apply() {
     int32_t objectType = 0;
     error = suites.Layer5()->get_layer_object_type(item.layer, &objectType);
     if (error) return error;
-    if (!IsArrangedType(objectType)) continue;  // cameras and lights are never arranged
+    if (!IsArrangedType(objectType)) continue;
     uint8_t is3D = 0;
     error = suites.Layer5()->is_layer_3d(item.layer, &is3D);
     if (error) return error;
@@ -65,23 +87,16 @@ int32_t AssistantDlg::Apply() {
     record.selectionIndex = i;
     layers.push_back(record);
   }
-
-  if (hasCameraPopup) {
-    error = AimAtSelectedCamera();
-    if (error) return error;
-  }
-  SortLayers();
-  if (IsReverseOrder()) layers.reverse();
-  if (IsRandomOrder()) ShuffleLayerRecords(layers);
-  PrepareScaleToFit();
-
-  error = Arrange();
-  if (error) return error;
-  return WriteLayers();
+  return kHostNoError;
 }
 
-void AssistantDlg::PrepareScaleToFit() {
-  const bool scaleToFit = IsScaleToFit();
+void AssistantDlg::OrderRecords(const ApplyOptions& options) {
+  SortLayers();
+  if (options.reverseOrder) layers.reverse();
+  if (options.randomOrder) ShuffleLayerRecords(layers);
+}
+
+void AssistantDlg::PrepareScaleToFit(bool scaleToFit) {
   if (scaleToFit && !scaleSnapshotTaken) {
     SnapshotScales(&snapshotLayers, &originalScales, &originalScaledSizes);
     scaleSnapshotTaken = true;

@@ -46,6 +46,8 @@ enum CommonItemId : int32_t {
   kItemCropText = 531,
 };
 
+struct DialogLayout;
+
 typedef std::set<LayerHandle> LayerSet;
 typedef std::map<LayerHandle, LayerStreamValue> ScaleMap;
 typedef std::map<LayerHandle, std::pair<int32_t, int32_t>> ScaledSizeMap;
@@ -55,15 +57,24 @@ class AssistantDlg : public BaseDlg {
   explicit AssistantDlg(int32_t pluginId);
   ~AssistantDlg() override;
 
+  // What the toolkit and the hooks call.
   int32_t Init() override;
   void Notify(ADMNotifierObject* notifier) override;
   void OnDestroy() override;
   void SetEnabled(int32_t enable) override;
-
-  virtual void ExpandRepeats();
-  virtual int32_t RefreshCameraList();
+  virtual int32_t Refresh();
+  virtual bool HasSelectedLayerOfKind(LayerKindFlags flags);
   virtual int32_t Apply();
-  virtual void SortLayers();
+
+  // The tool's layout: expands the records for Repeat Layers and fills their Position,
+  // Orientation and Scale. 0 lets Apply write them; anything else is returned unwritten.
+  virtual int32_t Arrange() = 0;
+  virtual std::string GetToolName() = 0;
+
+  static bool LayerRecordLess(const LayerRecord& a, const LayerRecord& b);
+
+ protected:
+  // The dialog's common options (assistant_dlg.cpp), each read from its item.
   virtual bool IsReverseOrder();
   virtual bool IsRandomOrder();
   virtual bool IsScaleToFit();
@@ -71,24 +82,35 @@ class AssistantDlg : public BaseDlg {
   virtual bool IsKeyPosition();
   virtual bool IsKeyOrientation();
   virtual bool IsKeyScale();
-  // The tool's layout: expands the records for Repeat Layers and fills their Position,
-  // Orientation and Scale. 0 lets Apply write them; anything else is returned unwritten.
-  virtual int32_t Arrange() = 0;
-  virtual std::string GetToolName() = 0;
-  virtual int32_t WriteLayers();
   virtual bool ShouldSetOrientation();
-  virtual void GetCenterOffset(Vector3D& offset);
   virtual bool UseCompSizeForText();
   virtual Vector3D GetStartValues();
   virtual bool StartValuesInCenter();
-  virtual int32_t Refresh();
-  virtual bool HasSelectedLayerOfKind(LayerKindFlags flags);
-
   void UpdateRepeatControls();
+
+  // Building the dialog (dialog_building.cpp): AssistantDlg::Init, then the dialog sized,
+  // the layout's items and the version label created, centred and hidden. Nonzero, and
+  // the creation fails, when anything was refused or thrown.
+  int32_t BuildDialog(const DialogLayout& layout);
   // The version label (530): the tool name and version in bold at point; null when refused.
   ADMItemObject* CreateVersionLabel(const ItemPoint& point);
 
-  // Reading the project.
+  // The Apply sequence (apply.cpp): options read once, then read -> order -> arrange -> write.
+  struct ApplyOptions {
+    bool aimAtCamera = false;  // the dialog has the camera popup
+    bool reverseOrder = false;
+    bool randomOrder = false;
+    bool scaleToFit = false;
+  };
+  ApplyOptions ReadApplyOptions();
+  // The records of the selected 3D layers the tools arrange, in selection order; selected
+  // false for an empty selection, which keeps the records as they were.
+  int32_t ReadSelectedRecords(SuiteHandler& suites, bool& selected);
+  void OrderRecords(const ApplyOptions& options);
+  virtual void SortLayers();
+  virtual void ExpandRepeats();
+
+  // Reading the project (selection_reading.cpp).
   int32_t GatherSelection();
   bool CollectSelectedLayers(LayerSet& layerSet);
   bool CollectCompLayers(LayerSet& layerSet);
@@ -97,23 +119,23 @@ class AssistantDlg : public BaseDlg {
   int32_t GetLayerSize(LayerHandle layer, int32_t& width, int32_t& height);
   LayerRecord* FindLayerRecord(LayerHandle layer);
 
-  // Writing it back.
+  // Writing it back (layer_writing.cpp).
+  virtual int32_t WriteLayers();
+  virtual void GetCenterOffset(Vector3D& offset);
   LayerHandle DuplicateLayer(LayerHandle layer);
   LayerHandle DuplicateLayerByCommand(LayerHandle layer);
 
-  // Scale Layers To Fit.
+  // Scale Layers To Fit (scale_snapshot.cpp).
   bool SnapshotScales(LayerSet* layerSet, ScaleMap* scales, ScaledSizeMap* sizes);
   void RestoreScales();
   // Apply's choice between taking the snapshot, restoring it and dropping it.
-  void PrepareScaleToFit();
+  void PrepareScaleToFit(bool scaleToFit);
 
-  // Facing a camera.
+  // Facing a camera (camera_list.cpp).
+  virtual int32_t RefreshCameraList();
   int32_t AimAtSelectedCamera();
   int32_t ReadCameraAim(LayerHandle camera, LayerStreamValue& out);
 
-  static bool LayerRecordLess(const LayerRecord& a, const LayerRecord& b);
-
- protected:
   // Item access by id; an absent item reads unchecked, 0 or 0.0 and ignores writes.
   ADMItemObject* Item(int32_t id) const;
   bool HasItem(int32_t id) const;
@@ -137,9 +159,3 @@ class AssistantDlg : public BaseDlg {
   ScaledSizeMap originalScaledSizes;
   LayerSet snapshotLayers;
 };
-
-// Spherical coordinates (radius, azimuth from +z towards +x in [0, 2 pi], inclination
-// from +y in [0, pi]) of a vector.
-Vector3D ToSpherical(const Vector3D& v);
-// The x, y, z rotations in degrees that turn a layer to face along a direction.
-Vector3D DirectionToAngles(const Vector3D& direction);

@@ -5,6 +5,7 @@
 
 #include "adm.h"
 #include "assistant_dlg.h"
+#include "direction_angles.h"
 #include "host_queries.h"
 #include "host_suites.h"
 

@@ -1,17 +1,11 @@
 // The rotations that turn a layer to face along a direction, by way of the direction's
 // spherical coordinates.
+#include "direction_angles.h"
+
 #include <cmath>
 
 #include "angles.h"
-#include "assistant_dlg.h"
 #include "matrix3d.h"
-
-namespace {
-
-// The angle, negated unless the sign product is positive (0 and NaN negate it too).
-double Signed(double angle, double signProduct) { return signProduct > 0 ? angle : -angle; }
-
-}  // namespace
 
 Vector3D ToSpherical(const Vector3D& v) {
   const double horizontal2 = v.x * v.x + v.z * v.z;
@@ -19,14 +13,14 @@ Vector3D ToSpherical(const Vector3D& v) {
   if (radius < kLengthEpsilon) return {};
   const double inclination = SafeAcos(v.y / radius);
   const double horizontal = std::sqrt(horizontal2);
-  double azimuth = 0;
-  if (horizontal >= kLengthEpsilon) {
-    azimuth = SafeAcos(v.z / horizontal);
-    if (v.x < 0) azimuth = kTwoPi - azimuth;
-  }
+  const double azimuth = horizontal >= kLengthEpsilon ? HorizontalAzimuth(v.x, v.z, horizontal) : 0;
   return {radius, azimuth, inclination};
 }
 
+// FacingAngles, which turns layers outward or inward, takes the same steps but keeps its
+// own bits: here the perpendicular is d x (x x d) written out, the degenerate test is on
+// the length of (d.y, d.z), the x rotation is negated only above the horizon and degrees
+// come by kDegreesPerRadian. Only the azimuth and the signed angle are shared.
 Vector3D DirectionToAngles(const Vector3D& d) {
   const Vector3D xAxis{1, 0, 0};
   const Vector3D zAxis{0, 0, 1};
@@ -43,14 +37,14 @@ Vector3D DirectionToAngles(const Vector3D& d) {
     // The x axis made perpendicular to d: d x (x x d).
     Vector3D n{d.y * d.y + d.z * d.z, -d.x * d.y, -d.x * d.z};
     n.Normalize();
-    w = Signed(a.AngleTo(n), Dot(Cross(a, n), d));
+    w = SignedAngle(a, n, d);
     const Vector3D t = Matrix3D::Rotation(d, w).Transform(p);
-    u = Signed(xAxis.AngleTo(n), Dot(Cross(n, xAxis), t));
+    u = SignedAngle(n, xAxis, t);
     const Vector3D turned = Matrix3D::Rotation(t, u).Transform(d);
     v = zAxis.AngleTo(turned);
   } else {
     // Along the x axis, or zero.
-    u = Signed(a.AngleTo(xAxis), Dot(Cross(a, xAxis), p));
+    u = SignedAngle(a, xAxis, p);
   }
   double x = v * kDegreesPerRadian;
   if (inclination < kHalfPi) x = -x;

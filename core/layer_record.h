@@ -19,6 +19,12 @@ enum : LayerKindFlags {
 // 3D AV, 3D text and 3D shape layers: what the tools arrange.
 constexpr LayerKindFlags SelectableKinds = kLayerKindAV | kLayerKindText | kLayerKindShape;
 
+// Whether layers of the host's object type are arranged (when 3D); cameras and lights never are.
+constexpr bool IsArrangedType(int32_t objectType) {
+  return objectType >= kLayerObjectAV && objectType <= kLayerObjectShape &&
+         (SelectableKinds & (LayerKindFlags{1} << objectType)) != 0;
+}
+
 struct LayerRecord {
   int32_t layerIndex = 0;       // index in the composition
   uint32_t selectionIndex = 0;  // index of its entry in the selection collection
@@ -35,7 +41,6 @@ struct LayerRecord {
   HostTime currentTime = {};  // every stream is read and every key inserted at this time
   bool duplicate = false;     // stands for a new copy of its layer
 
-  // Recomputes transform from position and orientation. Defined by the tools that fit
-  // layers into a volume (Apexfold, Hoopspread).
+  // Recomputes transform from position and orientation.
   void UpdateTransform();
 };

@@ -30,14 +30,12 @@ struct Matrix3D {
   // axis gives cos(angle) times the identity in the 3 x 3 part.
   static Matrix3D Rotation(const Vector3D& axis, double angle);
 
-  // Defined by the tools that fit layers into a volume (Apexfold, Hoopspread); a
-  // deliverable that does not compile them in never calls them.
   // The identity with v as translation.
   static Matrix3D Translation(const Vector3D& v);
   // this x other: a point is transformed by other first, then by this.
   Matrix3D Multiply(const Matrix3D& other) const;
 
-  // Defined by Apexfold. The frame whose columns are u, v x u and v and whose translation
+  // The frame whose columns are u, v x u and v and whose translation
   // is origin, classified: it maps face coordinates to model coordinates.
   static Matrix3D FromAxes(const Vector3D& u, const Vector3D& v, const Vector3D& origin);
 };

@@ -1,5 +1,7 @@
 // Start-up: keeps the host's basic suite, creates the dialog object, obtains the menu
 // command and registers the hooks.
+#include "plugin_entry.h"
+
 #include <cstdio>
 
 #include "host_call_guard.h"

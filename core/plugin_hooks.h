@@ -1,18 +1,9 @@
-// Where the host meets the deliverable: the exported entry and the hooks it registers.
-// Every one runs on the host's user-interface thread.
+// The hooks the entry registers. Every one runs on the host's user-interface thread.
 #pragma once
 
 #include <cstdint>
 
 #include "hostapi.h"
-
-extern "C" __declspec(dllexport) HostError PluginEntry(const BasicSuite* basic, int32_t majorVersion,
-                                                        int32_t minorVersion, int32_t pluginId,
-                                                        void** globalRefcon);
-
-// Start-up step of PluginEntry: acquires the long-lived suites and creates gMainDlg.
-// 0, or the code that kept the object from being made.
-int32_t CreateMainDlg();
 
 HostError DeathHook(void* globalRefcon, void* refcon);
 // The tool's own menu command: shows the dialog (or toggles the panel).

@@ -9,3 +9,5 @@ void SeedRandom(int32_t seed);
 int32_t RandomInt();
 // Advances the state like RandomInt and returns it times 2^-31: a value in [0, 1).
 double RandomUnit();
+// Leaves the generator where count draws would leave it, in constant time.
+void SkipRandomDraws(uint32_t count);

@@ -21,9 +21,7 @@ int32_t TruncateToInt32(double value) {
 bool MatchesKinds(LayerKindFlags flags, int32_t objectType, bool is3D) {
   if (objectType < kLayerObjectAV || objectType > kLayerObjectShape) return false;
   if (!(flags & (LayerKindFlags{1} << objectType))) return false;
-  const bool needs3D = objectType == kLayerObjectAV || objectType == kLayerObjectText ||
-                       objectType == kLayerObjectShape;
-  return !needs3D || is3D;
+  return !IsArrangedType(objectType) || is3D;
 }
 
 }  // namespace

@@ -28,3 +28,13 @@ double SafeAcos(double x) {
   if (x >= 1) return 0;
   return std::acos(x);
 }
+
+double HorizontalAzimuth(double x, double z, double r) {
+  const double theta = SafeAcos(z / r);
+  return x < 0 ? kTwoPi - theta : theta;
+}
+
+double SignedAngle(const Vector3D& a, const Vector3D& b, const Vector3D& c) {
+  const double angle = a.AngleTo(b);
+  return Dot(Cross(a, b), c) > 0 ? angle : -angle;
+}

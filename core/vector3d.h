@@ -30,8 +30,15 @@ inline Vector3D Normalized(Vector3D v) {
 
 // Arc cosine clamped to its domain: x <= -1 gives pi, x >= 1 gives 0; NaN passes through.
 double SafeAcos(double x);
+// The azimuth of a horizontal offset (x, z) of length r > 0: from +z towards +x, in
+// [0, 2 pi]. Callers test r against kLengthEpsilon first.
+double HorizontalAzimuth(double x, double z, double r);
+// The angle from a to b, negated unless a x b falls on the side of c (a product of 0 or
+// NaN negates it too).
+double SignedAngle(const Vector3D& a, const Vector3D& b, const Vector3D& c);
 
-// Lengths at most this count as zero.
+// The one zero band of the geometry: lengths, and differences of lengths and angles,
+// within it count as zero (each test says whether its bound is inside).
 constexpr double kLengthEpsilon = 1e-12;
 // The smallest normal single-precision magnitude: the zero band of products and dot products.
 constexpr double kFloatMinNormal = 1.1754943508222875e-38;

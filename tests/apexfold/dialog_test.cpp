@@ -9,7 +9,9 @@
 
 using TestDlg = TestDlgOf<MainDlg>;
 
-std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall) { return std::make_unique<TestDlg>(failingNameCall); }
+std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall, int refuseItemsFrom) {
+  return std::make_unique<TestDlg>(failingNameCall, refuseItemsFrom);
+}
 
 namespace {
 

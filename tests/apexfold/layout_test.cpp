@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "apexfold/pyramid_layout.h"
-#include "apexfold/random_skip.h"
 #include "random.h"
 
 using apexfold::AxisDistance;

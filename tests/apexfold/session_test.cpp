@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apexfold/item_ids.h"
+#include "shared/volume_item_ids.h"
 #include "apexfold/pyramid_layout.h"
 #include "plugin_session.h"
 #include "random.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant_dlg.h"
+#include "direction_angles.h"
 
 namespace {
 

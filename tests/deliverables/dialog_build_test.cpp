@@ -19,6 +19,11 @@ struct DialogBuild {
 };
 
 const DialogBuild kBuilds[] = {
+    {"Rondaxis",
+     {{kADMPushButton, 1}, {kADMTextStatic, 21}, {kADMTextEdit, 15}, {kADMCheckBox, 18}, {kADMRadioButton, 9},
+      {kADMFrame, 5}},
+     385,
+     590},
     {"Apexfold",
      {{kADMPushButton, 1}, {kADMTextStatic, 19}, {kADMTextEdit, 17}, {kADMCheckBox, 12}, {kADMRadioButton, 6},
       {kADMPopupList, 1}, {kADMFrame, 6}},
@@ -68,5 +73,18 @@ TEST_F(DialogBuildTest, InitThatStopsPartWayFailsTheCreation) {
     const std::unique_ptr<AssistantDlg> dlg = MakeTestDlg(failingCall);
     EXPECT_EQ(dlg->Create(), nullptr) << "failing call " << failingCall;
     EXPECT_EQ(dlg->dialog, nullptr) << "failing call " << failingCall;
+  }
+}
+
+// A refused item fails the creation as a throw does: no half-built dialog comes up.
+TEST_F(DialogBuildTest, ARefusedItemFailsTheCreation) {
+  const DialogBuild* build = BuildOf(MakeTestDlg(0)->GetToolName());
+  ASSERT_NE(build, nullptr);
+  int count = 0;
+  for (const auto& kind : build->items) count += kind.second;
+  for (int refused : {0, count / 2, count - 1}) {  // the first, one between, the version label
+    const std::unique_ptr<AssistantDlg> dlg = MakeTestDlg(0, refused);
+    EXPECT_EQ(dlg->Create(), nullptr) << "refused from item " << refused;
+    EXPECT_EQ(dlg->dialog, nullptr) << "refused from item " << refused;
   }
 }

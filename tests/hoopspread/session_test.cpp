@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "apexfold/item_ids.h"
+#include "shared/volume_item_ids.h"
 #include "hoopspread/item_ids.h"
 #include "plugin_session.h"
 

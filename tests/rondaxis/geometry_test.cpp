@@ -7,8 +7,8 @@
 #include "layout_test_support.h"
 #include "random.h"
 #include "rondaxis/cylinder_geometry.h"
-#include "rondaxis/facing_angles.h"
-#include "rondaxis/layer_scaling.h"
+#include "shared/facing_angles.h"
+#include "shared/layer_scaling.h"
 #include "rondaxis/layout_steps.h"
 #include "rondaxis/occupied_region.h"
 

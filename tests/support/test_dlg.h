@@ -28,8 +28,18 @@ const BasicSuite kNoSuites = {RefuseSuite, ReleaseNothing};
 template <typename Dlg>
 class TestDlgOf : public Dlg {
  public:
-  explicit TestDlgOf(int failingNameCall = 0) : Dlg(1), failingNameCall_(failingNameCall) {
+  // From the tool's item refuseItemsFrom on (counting from 0; none when negative) the
+  // toolkit refuses every item: the slots the dialog has room for are taken before the
+  // tool builds its items.
+  explicit TestDlgOf(int failingNameCall = 0, int refuseItemsFrom = -1)
+      : Dlg(1), failingNameCall_(failingNameCall), refuseFrom_(refuseItemsFrom) {
     this->deleteOnDestroy = 0;
+  }
+  int32_t Init() override {
+    for (int i = refuseFrom_; i >= 0 && i < kADMMaxItems; ++i) {
+      ADMItemCreate(this->dialog, 0, kADMTextStaticType, nullptr);
+    }
+    return Dlg::Init();
   }
   std::string GetToolName() override {
     if (++nameCalls_ == failingNameCall_) throw std::runtime_error("no name");
@@ -46,12 +56,13 @@ class TestDlgOf : public Dlg {
 
  private:
   int failingNameCall_;
+  int refuseFrom_;
   int nameCalls_ = 0;
 };
 
 // The deliverable's TestDlgOf<MainDlg>, for the tests every deliverable's dialog runs:
 // each dialog test executable defines it for the MainDlg it links.
-std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall);
+std::unique_ptr<AssistantDlg> MakeTestDlg(int failingNameCall, int refuseItemsFrom = -1);
 
 // Installs the host without suites for each test.
 class DialogTest : public testing::Test {

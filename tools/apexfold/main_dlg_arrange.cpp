@@ -1,7 +1,9 @@
 // Apexfold's arrange steps: the dialog's options read and handed to the pyramid layout.
-#include "main_dlg.h"
+#include "apexfold/main_dlg.h"
 
 #include <utility>
+
+#include "shared/layer_scaling.h"
 
 Pyramid MainDlg::GetPyramid() {
   Vector3D box;
@@ -23,6 +25,8 @@ void MainDlg::DistributeRandomly() {
 void MainDlg::OrientLayers() { apexfold::OrientLayers(layers, ReadOrientation(), cameraFacingOrientation); }
 
 void MainDlg::ScaleLayersToFit() { apexfold::ScaleLayersToFit(layers, GetPyramid()); }
+
+void MainDlg::ScaleLayersTo(float target) { ScaleRecordsTo(layers, target); }
 
 double MainDlg::DiagonalFitFactor(const Vector3D& p1, const Vector3D& p2, double halfLength) {
   return apexfold::DiagonalFitFactor(GetPyramid(), p1, p2, halfLength);

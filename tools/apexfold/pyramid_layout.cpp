@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layer_fit.h"
+#include "shared/layer_fit.h"
 #include "polygon3d.h"
 #include "random.h"
-#include "random_skip.h"
 
 namespace apexfold {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "apexfold/layer_fit.h"
+#include "shared/layer_fit.h"
 #include "corner_fit.h"
 
 namespace hoopspread {

@@ -1,21 +1,11 @@
-// The Hoopspread dialog's items, in creation order. The order matters: a lookup by id
-// finds the first item with the id, and radio buttons created one after another form a
-// group.
+// The Hoopspread dialog: its size, its items in creation order and the place of the
+// version label.
 #pragma once
-
-#include <cstddef>
-#include <cstdint>
 
 #include "item_spec.h"
 
 namespace hoopspread {
 
-extern const ItemSpec kDialogItems[];
-extern const size_t kDialogItemCount;
-
-// The dialog's size, and where the version label goes.
-constexpr int32_t kDialogWidth = 501;
-constexpr int32_t kDialogHeight = 450;
-constexpr ItemPoint kVersionLabelPoint = {8, 420};
+extern const DialogLayout kDialogLayout;
 
 }  // namespace hoopspread

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "apexfold/item_ids.h"
+#include "shared/volume_item_ids.h"
 
 // The Distance frame's rows in Hoopspread's terms: the angle step (the x row of the
 // shared ids), the height step (y) and the distance from the axis (z).

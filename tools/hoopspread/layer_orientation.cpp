@@ -5,7 +5,7 @@
 #include "angles.h"
 #include "matrix3d.h"
 #include "random.h"
-#include "rondaxis/facing_angles.h"
+#include "shared/facing_angles.h"
 
 namespace hoopspread {
 
@@ -36,6 +36,8 @@ Vector3D SurfaceTangent(double x, double depth) {
   return TurnAboutHeight(Normalized({x, 0, depth}), kHalfPi);
 }
 
+// Not the core's HorizontalAzimuth: this angle runs the other way round (towards -x) and
+// comes from the normalised direction by AngleTo, which gives other bits.
 double Azimuth(double x, double depth) {
   const Vector3D d = Normalized({x, 0, depth});
   const double phi = Vector3D{0, 0, 1}.AngleTo(d);

@@ -1,6 +1,7 @@
 // Hoopspread's arrange steps: each reads the dialog and runs the layout over the records.
-#include "cylinder_fit.h"
-#include "main_dlg.h"
+#include "hoopspread/cylinder_fit.h"
+#include "hoopspread/main_dlg.h"
+#include "shared/layer_scaling.h"
 #include "time_seed.h"
 
 using hoopspread::LayerOrientation;
@@ -66,3 +67,5 @@ void MainDlg::ScaleLayersToFit() {
   GetBoxSize(size);
   hoopspread::ScaleLayersToFit(layers, size);
 }
+
+void MainDlg::ScaleLayersTo(float target) { ScaleRecordsTo(layers, target); }

@@ -1,7 +1,7 @@
 // What the core asks of this deliverable.
 #include "tool_binding.h"
 
-#include "main_dlg.h"
+#include "hoopspread/main_dlg.h"
 
 const char kToolName[] = "Hoopspread";
 

@@ -6,26 +6,16 @@
 
 const Vector3D gInvalidPoint = {1e20, 1e20, 1e20};
 
-namespace {
-
-// Azimuth of a horizontal offset (x, z) of length r > 0.
-double Azimuth(double x, double z, double r) {
-  const double theta = SafeAcos(z / r);
-  return x < 0 ? kTwoPi - theta : theta;
-}
-
-}  // namespace
-
 CylindricalPoint ToCylindrical(const Vector3D& p) {
   const double r = std::sqrt(p.x * p.x + p.z * p.z);
-  if (r < kGeometryEpsilon) return {0, 0, 0};
-  return {r, Azimuth(p.x, p.z, r), p.y};
+  if (r < kLengthEpsilon) return {0, 0, 0};
+  return {r, HorizontalAzimuth(p.x, p.z, r), p.y};
 }
 
 void TangentAndUp(const Vector3D& p, Vector3D& tangent, Vector3D& up) {
   up = {0, 1, 0};
   const Vector3D radial = {p.x, 0, p.z};
-  if (Length(radial) > kGeometryEpsilon) {
+  if (Length(radial) > kLengthEpsilon) {
     tangent = Matrix3D::Rotation(up, kPi / 2).Transform(radial);
     tangent.Normalize();
   } else {
@@ -44,11 +34,11 @@ LayerCorners CornersAt(const Vector3D& p, double width, double height) {
 Vector3D PointOnSurface(const LayoutSettings& settings, double theta, double y, double radius) {
   double a = radius;
   double b = radius;
-  if (radius < kGeometryEpsilon) {
+  if (radius < kLengthEpsilon) {
     a = settings.boxX / 2.0f;
     b = settings.boxZ / 2.0f;
   }
-  if (a < kGeometryEpsilon || b < kGeometryEpsilon) return gInvalidPoint;
+  if (a < kLengthEpsilon || b < kLengthEpsilon) return gInvalidPoint;
   const double s = std::sin(theta);
   const double c = std::cos(theta);
   const double k = std::sqrt(1 / (c * c / (b * b) + s * s / (a * a)));
@@ -59,9 +49,9 @@ Vector3D SurfaceNormal(const LayoutSettings& settings, const Vector3D& p) {
   if (p.x == gInvalidPoint.x && p.y == gInvalidPoint.y && p.z == gInvalidPoint.z) return {};
   const double a = settings.boxX / 2.0f;
   const double b = settings.boxZ / 2.0f;
-  if (a < kGeometryEpsilon || b < kGeometryEpsilon) return {};
+  if (a < kLengthEpsilon || b < kLengthEpsilon) return {};
   const Vector3D sideways = {p.x > 0 ? 1.0 : -1.0, 0, 0};
-  if (std::fabs(p.z) < kGeometryEpsilon) return sideways;
+  if (std::fabs(p.z) < kLengthEpsilon) return sideways;
   // Near the ends of the x semi-axis the slope formula loses its root: the normal there
   // points along x.
   const double rootArgument = 1 - p.x * p.x / (a * a);
@@ -86,5 +76,5 @@ bool InActiveSector(const LayoutSettings& settings, const Vector3D& p) {
   if (settings.sideLeft && settings.sideRight) return true;
   const double d = ToCylindrical(p).azimuth * 180 / kPi;
   return (settings.sideFront && (d <= 90 || d >= 270)) || (settings.sideBack && d >= 90 && d <= 270) ||
-         (settings.sideLeft && (d >= 180 || d < kGeometryEpsilon)) || (settings.sideRight && d <= 180);
+         (settings.sideLeft && (d >= 180 || d < kLengthEpsilon)) || (settings.sideRight && d <= 180);
 }

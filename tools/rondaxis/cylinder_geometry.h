@@ -6,9 +6,6 @@
 #include "layout_settings.h"
 #include "vector3d.h"
 
-// Lengths and angles at most this far apart count as equal.
-constexpr double kGeometryEpsilon = 1e-12;
-
 // What PointOnSurface gives for a degenerate ellipse; never a real place.
 extern const Vector3D gInvalidPoint;
 
@@ -17,7 +14,7 @@ struct CylindricalPoint {
   double azimuth;  // [0, 2 pi)
   double height;
 };
-// A point within kGeometryEpsilon of the axis gives (0, 0, 0), its height included.
+// A point within kLengthEpsilon of the axis gives (0, 0, 0), its height included.
 CylindricalPoint ToCylindrical(const Vector3D& p);
 
 // The direction of growing azimuth at p (unit, horizontal) and the axis direction; on the
@@ -32,7 +29,7 @@ struct LayerCorners {
 LayerCorners CornersAt(const Vector3D& p, double width, double height);
 
 // The point at azimuth theta and height y on the circle of the given radius, or on the
-// Bounding Box ellipse when radius is below kGeometryEpsilon.
+// Bounding Box ellipse when radius is below kLengthEpsilon.
 Vector3D PointOnSurface(const LayoutSettings& settings, double theta, double y, double radius);
 
 // The outward unit normal of the Bounding Box ellipse at a point on it; zero for

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cylinder_geometry.h"
-#include "facing_angles.h"
+#include "shared/facing_angles.h"
 #include "layout_steps.h"
 #include "random.h"
 

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "random.h"
+#include "vector3d.h"
 
 namespace {
 
-constexpr double kRangeEpsilon = 1e-12;
-
 double DegreesToRadians(float degrees) { return degrees * kPi / 180; }
 
-bool IsRange(double lo, double hi) { return !(std::fabs(lo - hi) < kRangeEpsilon); }
+bool IsRange(double lo, double hi) { return !(std::fabs(lo - hi) < kLengthEpsilon); }
 
 // lo, or a fresh random value between lo and hi when they differ.
 double StepBase(double lo, double hi) {

@@ -1,18 +1,16 @@
-#include "main_dlg.h"
-
-#include <memory>
+#include "rondaxis/main_dlg.h"
 
 #include "adm.h"
 #include "rondaxis/arrange_layers.h"
+#include "rondaxis/dialog_items.h"
+#include "shared/layer_scaling.h"
 #include "tool_binding.h"
-
-const char kToolName[] = "Rondaxis";
-
-std::unique_ptr<AssistantDlg> NewMainDlg(int32_t pluginId) { return std::make_unique<MainDlg>(pluginId); }
 
 MainDlg::MainDlg(int32_t pluginId) : AssistantDlg(pluginId) {}
 
 MainDlg::~MainDlg() = default;
+
+int32_t MainDlg::Init() { return BuildDialog(rondaxis::kDialogLayout); }
 
 std::string MainDlg::GetToolName() { return kToolName; }
 
@@ -61,6 +59,8 @@ int32_t MainDlg::Arrange() {
   LayOutLayers(settings, layers, occupiedRegions, [this] { ExpandRepeats(); });
   return 0;
 }
+
+void MainDlg::ScaleLayersTo(float target) { ScaleRecordsTo(layers, target); }
 
 bool MainDlg::ShouldSetOrientation() { return !IsSectorEmpty(); }
 

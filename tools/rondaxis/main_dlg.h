@@ -25,8 +25,6 @@ class MainDlg : public AssistantDlg {
   void SetEnabled(int32_t enable) override;
   int32_t Arrange() override;
   std::string GetToolName() override;
-  // Orientation (and the rotations) are written unless the chosen Sector has no side.
-  bool ShouldSetOrientation() override;
 
   bool IsSectorEmpty();
   // The enable rules: each reads the check states and sets the items it governs.
@@ -38,8 +36,11 @@ class MainDlg : public AssistantDlg {
   // Gives every record the same scaled size.
   void ScaleLayersTo(float target);
 
+ protected:
+  // Orientation (and the rotations) are written unless the chosen Sector has no side.
+  bool ShouldSetOrientation() override;
+
  private:
-  bool BuildItems();
   LayoutSettings ReadSettings() const;
   void ReadSector(LayoutSettings& s) const;
   RuleInputs ReadRuleInputs() const;

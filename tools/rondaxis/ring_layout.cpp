@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cylinder_geometry.h"
-#include "facing_angles.h"
+#include "shared/facing_angles.h"
 #include "matrix3d.h"
 
 namespace {
@@ -96,7 +96,7 @@ double RingBuilder::Pass(double s, double perimeterOfUnit) {
       IntersectLineEllipsoid(q, ring.direction[j], semiAxes, o1, o2);
       Vector3D mid = (o1 + o2) * 0.5;
       const double midLength = Length(mid);
-      if (midLength <= kGeometryEpsilon || midLength < kMinMidpointLength) {
+      if (midLength <= kLengthEpsilon || midLength < kMinMidpointLength) {
         mid = travelToOutward.Transform(o2 - o1);
       }
       IntersectLineEllipsoid({0, 0, 0}, Normalized(mid), semiAxes, o1, o2);
@@ -110,7 +110,7 @@ double RingBuilder::Pass(double s, double perimeterOfUnit) {
   const double sign =
       AzimuthDifference(ToCylindrical(start).azimuth, ToCylindrical(end).azimuth) > 0 ? 1.0 : -1.0;
   double gap = Length(start - end);
-  if (gap <= kGeometryEpsilon) gap = 0;
+  if (gap <= kLengthEpsilon) gap = 0;
   o1 = end;
   o2 = start;
   return s + (0 - sign * gap);
@@ -122,7 +122,7 @@ bool RingBuilder::Close(double& gapLength) {
   const Vector3D previousEnd = ring.End(last - 1);
   const Vector3D v = start - previousEnd;
   gapLength = Length(v);
-  if (gapLength <= kGeometryEpsilon || ring.width[last] == 0) return false;
+  if (gapLength <= kLengthEpsilon || ring.width[last] == 0) return false;
   ring.direction[last] = {v.x / gapLength, v.y / gapLength, v.z / gapLength};
   ring.centre[last] = (previousEnd + start) * 0.5;
   ring.normal[last] = travelToOutward.Transform(ring.direction[last]);
@@ -159,7 +159,7 @@ size_t ArrangeRing(const LayoutSettings& settings, std::list<LayerRecord>& layer
   const double a = static_cast<double>(settings.boxX) / 2;
   const double b = static_cast<double>(settings.boxY) / 2;
   const double c = static_cast<double>(settings.boxZ) / 2;
-  if (a < kGeometryEpsilon || b < kGeometryEpsilon || c < kGeometryEpsilon) return 0;
+  if (a < kLengthEpsilon || b < kLengthEpsilon || c < kLengthEpsilon) return 0;
   const double k = c / a;
   // The perimeter of the ellipse with semi-axes 1 and k (Ramanujan's first approximation).
   const double perimeterOfUnit = ((k + 1) * 1.5 - std::sqrt(k)) * kPi;

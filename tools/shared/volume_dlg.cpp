@@ -1,11 +1,8 @@
-// The MainDlg routines that Apexfold and Hoopspread share, the arrange slot among them over
-// each tool's own steps. Each deliverable compiles this file against its own MainDlg,
-// which supplies what differs between the two: kLastOrientationRadio, kExtraDistanceItems
-// and kScaleLayerToTargetItem.
-#include <main_dlg.h>
+#include "shared/volume_dlg.h"
+
+#include <utility>
 
 #include "adm.h"
-#include "item_ids.h"
 
 namespace {
 
@@ -31,18 +28,19 @@ double AtLeastMinBoxSide(float value) { return value >= kMinBoxSide ? value : kM
 
 }  // namespace
 
-MainDlg::MainDlg(int32_t pluginId) : AssistantDlg(pluginId) {}
+VolumeDlg::VolumeDlg(int32_t pluginId, VolumeDialogItems items)
+    : AssistantDlg(pluginId), items_(std::move(items)) {}
 
-bool MainDlg::StartValuesInCenter() { return true; }
+bool VolumeDlg::StartValuesInCenter() { return true; }
 
-void MainDlg::Notify(ADMNotifierObject* notifier) {
+void VolumeDlg::Notify(ADMNotifierObject* notifier) {
   const int32_t id = ADMItemGetID(ADMNotifierGetItem(notifier));
   if (ADMNotifierIsNotifierType(notifier, kADMUserChangedNotifier)) {
     if (id == kItemDistributeRandomly) {
       UpdateDistanceItems();
     } else if (id == kItemScaleLayerTo) {
       UpdateScaleItems();
-    } else if (id >= kItemPlaneXY && id <= kLastOrientationRadio) {
+    } else if (id >= kItemPlaneXY && id <= items_.lastOrientationRadio) {
       // Checking one orientation radio unchecks the others, the camera choice among them.
       UpdateCameraItems();
     }
@@ -50,7 +48,7 @@ void MainDlg::Notify(ADMNotifierObject* notifier) {
   AssistantDlg::Notify(notifier);
 }
 
-void MainDlg::SetEnabled(int32_t enable) {
+void VolumeDlg::SetEnabled(int32_t enable) {
   AssistantDlg::SetEnabled(enable);
   if (!enable) return;
   UpdateBoxItems();
@@ -59,22 +57,22 @@ void MainDlg::SetEnabled(int32_t enable) {
   UpdateCameraItems();
 }
 
-void MainDlg::UpdateBoxItems() {
+void VolumeDlg::UpdateBoxItems() {
   for (int32_t id : kBoxItems) EnableItem(id, true);
 }
 
-void MainDlg::UpdateDistanceItems() {
+void VolumeDlg::UpdateDistanceItems() {
   const bool stepped = !IsItemChecked(kItemDistributeRandomly);
   for (int32_t id : kDistanceItems) EnableItem(id, stepped);
-  for (int32_t id : kExtraDistanceItems) EnableItem(id, stepped);
+  for (int32_t id : items_.extraDistanceItems) EnableItem(id, stepped);
   for (int32_t id : kStartValueItems) EnableItem(id, stepped);
 }
 
-void MainDlg::UpdateScaleItems() { EnableItem(kItemScaleLayerToSize, IsItemChecked(kItemScaleLayerTo)); }
+void VolumeDlg::UpdateScaleItems() { EnableItem(kItemScaleLayerToSize, IsItemChecked(kItemScaleLayerTo)); }
 
-void MainDlg::UpdateCameraItems() { EnableItem(kItemCameraPopup, IsItemChecked(kItemTowardsCamera)); }
+void VolumeDlg::UpdateCameraItems() { EnableItem(kItemCameraPopup, IsItemChecked(kItemTowardsCamera)); }
 
-int32_t MainDlg::Arrange() {
+int32_t VolumeDlg::Arrange() {
   if (layers.empty()) return 0;
   ExpandRepeats();
   if (IsItemChecked(kItemDistributeRandomly)) {
@@ -85,11 +83,11 @@ int32_t MainDlg::Arrange() {
   OrientLayers();
   if (IsScaleToFit()) ScaleLayersToFit();
   // Last, so that it sets the final size.
-  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(kScaleLayerToTargetItem));
+  if (IsItemChecked(kItemScaleLayerTo)) ScaleLayersTo(ItemFloat(items_.scaleLayerToTargetItem));
   return 0;
 }
 
-void MainDlg::GetBoxSize(Vector3D& out) {
+void VolumeDlg::GetBoxSize(Vector3D& out) {
   out.x = AtLeastMinBoxSide(ItemFloat(kItemBoxX));
   out.y = AtLeastMinBoxSide(ItemFloat(kItemBoxY));
   out.z = AtLeastMinBoxSide(ItemFloat(kItemBoxZ));

@@ -1,6 +1,6 @@
 // Ids of the dialog items that Apexfold and Hoopspread have in common beyond the core's
 // own: the box (or cylinder) size, the Distance group, Distribute Randomly and Scale
-// Layer to. Their shared enable rules address them by these ids.
+// Layer to. The volume dialog's enable rules address them by these ids.
 #pragma once
 
 #include <cstdint>

@@ -5,34 +5,22 @@
 #include "angles.h"
 #include "matrix3d.h"
 
-namespace {
-
-constexpr double kEpsilon = 1e-12;
-
-// The angle between a and b, signed by the side of c that a x b falls on.
-double SignedAngle(const Vector3D& a, const Vector3D& b, const Vector3D& c) {
-  const double angle = a.AngleTo(b);
-  return Dot(Cross(a, b), c) > 0 ? angle : -angle;
-}
-
-}  // namespace
-
+// The camera aim's DirectionToAngles takes the same steps, but this one keeps its own
+// bits: its perpendicular is (d x x) x d, computed as two products, its degenerate test
+// is on the length of d x x, and it always negates the x rotation and converts by
+// 180 / pi. Only the azimuth and the signed angle, which give the same bits, are shared.
 void FacingAngles(const Vector3D& d, LayerStreamValue& out, bool inward) {
   const Vector3D xAxis = {1, 0, 0};
   const Vector3D zAxis = {0, 0, 1};
   const double r = std::sqrt(d.x * d.x + d.z * d.z);
-  double phi = 0;
-  if (r >= kEpsilon) {
-    phi = SafeAcos(d.z / r);
-    if (d.x < 0) phi = kTwoPi - phi;
-  }
+  const double phi = r >= kLengthEpsilon ? HorizontalAzimuth(d.x, d.z, r) : 0;
   const Vector3D turnedX = {std::cos(phi), 0, -std::sin(phi)};
   const Vector3D p = Cross(d, turnedX);
   const Vector3D n = Cross(d, xAxis);
   double xa = 0;
   double ya = 0;
   double za = 0;
-  if (Length(n) <= kEpsilon) {
+  if (Length(n) <= kLengthEpsilon) {
     ya = SignedAngle(turnedX, xAxis, p);
   } else {
     Vector3D u = Cross(n, d);

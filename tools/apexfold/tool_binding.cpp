@@ -1,0 +1,8 @@
+// What the core asks of this deliverable.
+#include "tool_binding.h"
+
+#include "apexfold/main_dlg.h"
+
+const char kToolName[] = "Apexfold";
+
+std::unique_ptr<AssistantDlg> NewMainDlg(int32_t pluginId) { return std::make_unique<MainDlg>(pluginId); }
