@@ -139,12 +139,13 @@ int RunBenchCase(const BenchCase& c) {
   host.RunEntry();
   host.PickCommand();
   host.RunIdle();
-  for (const BenchStep& step : layout.steps) {
-    if (!Set(host, step)) result.problem = "item " + std::to_string(step.first) + " could not be set";
-  }
+  // Repeat Layers first: it enables Repeat Sequentially.
   if (result.repeatCount > 0) {
     host.SetChecked(items::kRepeatLayers, true);
     host.Type(items::kRepeatCount, std::to_string(result.repeatCount));
+  }
+  for (const BenchStep& step : layout.steps) {
+    if (!Set(host, step)) result.problem = "item " + std::to_string(step.first) + " could not be set";
   }
   for (int i = 0; i < layout.appliesBefore; ++i) host.Click(items::kApply);
   host.RunIdle();

@@ -2,8 +2,8 @@
 //
 // For each tool and layout, Apply on each number of records, made of that many selected
 // layers or of ten layers with Repeat Layers: records written, host calls made, the
-// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap. Each case runs in a process of its
-// own (this program with --role case). A table on standard output, and JSON. A benchmark,
+// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap.
+// Each case runs in a process of its own (this program with --role case). A table on standard output, and JSON. A benchmark,
 // not a test: nothing here passes or fails on a time.
 #include <algorithm>
 #include <cmath>
@@ -32,6 +32,7 @@ struct BenchRequest {
   std::vector<bool> forms = {false, true};  // repeats?
   std::string layout;  // only this one, when given
   double limitSeconds = 120;
+  int runs = 1;  // of each case; its times are the medians
   std::string json;
   bool caseRole = false;
   BenchCase one;
@@ -52,7 +53,8 @@ bool ParseSizes(const std::string& text, std::vector<int>* sizes) {
 bool ParseBenchRequest(const std::vector<std::string>& args, BenchRequest* r, std::string* error) {
   std::vector<std::pair<std::string, std::string>> options;
   std::vector<std::string> positional;
-  if (!SplitArguments(args, {"plugin", "sizes", "form", "layout", "limit-seconds", "json", "role", "records", "repeats", "tool"},
+  if (!SplitArguments(args, {"plugin", "sizes", "form", "layout", "runs", "limit-seconds", "json", "role", "records",
+                                 "repeats", "tool"},
                       &options, &positional, error))
     return false;
   if (!positional.empty()) return *error = "unexpected argument " + positional.front(), false;
@@ -65,7 +67,10 @@ bool ParseBenchRequest(const std::vector<std::string>& args, BenchRequest* r, st
       else if (value == "both") r->forms = {false, true};
       else return *error = "--form takes layers, repeats or both", false;
     } else if (name == "layout") r->layout = value;
-    else if (name == "limit-seconds") {
+    else if (name == "runs") {
+      r->runs = std::atoi(value.c_str());
+      if (r->runs < 1 || r->runs > 99) return *error = "--runs takes 1 to 99", false;
+    } else if (name == "limit-seconds") {
       r->limitSeconds = std::atof(value.c_str());
       if (!(r->limitSeconds >= 1)) return *error = "--limit-seconds takes at least 1", false;
     } else if (name == "json") r->json = value;
@@ -115,6 +120,40 @@ BenchResult RunCase(const BenchRequest& r, const std::string& plugin, const std:
   result.problem = result.timedOut ? "no result within " + std::to_string(static_cast<long long>(r.limitSeconds)) + " s"
                                    : "the case ended with status " + std::to_string(status);
   return result;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The case run r.runs times: the first run's counts, each time the median of the runs'.
+BenchResult RunMedianCase(const BenchRequest& r, const std::string& plugin, const std::string& tool,
+                          const std::string& layout, int records, bool repeats) {
+  std::vector<BenchResult> runs;
+  for (int i = 0; i < r.runs; ++i) {
+    runs.push_back(RunCase(r, plugin, tool, layout, records, repeats));
+    if (!runs.back().problem.empty()) return runs.back();
+  }
+  BenchResult median = runs.front();
+  const auto take = [&runs](double BenchResult::*field) {
+    std::vector<double> values;
+    for (const BenchResult& run : runs) values.push_back(run.*field);
+    return Median(values);
+  };
+  const auto takeClock = [&runs](double ClockShare::*field) {
+    std::vector<double> values;
+    for (const BenchResult& run : runs) values.push_back(run.clock.*field);
+    return Median(values);
+  };
+  median.applySeconds = take(&BenchResult::applySeconds);
+  median.measuredHostSeconds = take(&BenchResult::measuredHostSeconds);
+  median.measuredPluginSeconds = take(&BenchResult::measuredPluginSeconds);
+  median.hostSeconds = take(&BenchResult::hostSeconds);
+  median.pluginSeconds = take(&BenchResult::pluginSeconds);
+  median.clock.perCall = takeClock(&ClockShare::perCall);
+  median.clock.inHost = takeClock(&ClockShare::inHost);
+  return median;
 }
 
 std::string Fixed(double value, int decimals) {
@@ -241,7 +280,8 @@ int RunBench(const BenchRequest& r) {
         size_t previous = rows.size();  // none yet in this series
         for (int records : r.sizes) {
           if (repeats && records <= 10) continue;  // ten layers make no repeat
-          rows.push_back({tool, layout.name, repeats, records, RunCase(r, plugin, tool, layout.name, records, repeats)});
+          rows.push_back(
+              {tool, layout.name, repeats, records, RunMedianCase(r, plugin, tool, layout.name, records, repeats)});
           const Row* before = previous < rows.size() - 1 ? &rows[previous] : nullptr;
           growths.push_back(GrowthOf(rows.back(), before));
           PrintRow(rows.back(), before);

@@ -25,7 +25,7 @@ const hostsim::Verb kVerbs[] = {
      hostsim::ValidateVerb},
     {"bench",
      "--plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000] [--form layers|repeats|both]\n"
-     "      [--layout NAME] [--limit-seconds N] [--json FILE]",
+     "      [--layout NAME] [--runs N] [--limit-seconds N] [--json FILE]",
      hostsim::BenchVerb},
 };
 

@@ -1,6 +1,7 @@
 #include "occupied_region.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "cylinder_geometry.h"
@@ -27,7 +28,10 @@ OccupiedRegion RegionAt(const Vector3D& p, int32_t width, int32_t height) {
 }
 
 bool RegionContains(const OccupiedRegion& region, const Vector3D& p, bool heightOnly) {
-  const CylindricalPoint c = ToCylindrical(p);
+  return RegionContains(region, ToCylindrical(p), heightOnly);
+}
+
+bool RegionContains(const OccupiedRegion& region, const CylindricalPoint& c, bool heightOnly) {
   const bool inHeight = region.yLow <= c.height && c.height <= region.yHigh;
   if (heightOnly) return inHeight;
   const bool wraps = !(std::fabs(region.thetaEnd - region.thetaStart) < kPi);
@@ -56,10 +60,17 @@ void OccupiedRegions::clear() {
 // A region containing a probe at height h has yLow <= h and yLow >= h - largestHeight, so
 // only the yLow range spanned by the probes' heights needs testing.
 bool OccupiedRegions::AnyContains(const std::vector<Vector3D>& probes, bool heightOnly) const {
+  std::vector<CylindricalPoint> at;
+  at.reserve(probes.size());
+  for (const Vector3D& probe : probes) at.push_back(ToCylindrical(probe));
+  return AnyContains(at.data(), at.size(), heightOnly);
+}
+
+bool OccupiedRegions::AnyContains(const CylindricalPoint* probes, size_t count, bool heightOnly) const {
   double lowest = kInfinity;
   double highest = -kInfinity;
-  for (const Vector3D& probe : probes) {
-    const double h = ToCylindrical(probe).height;
+  for (size_t i = 0; i < count; ++i) {
+    const double h = probes[i].height;
     if (std::isnan(h)) continue;  // such a probe lies in no region
     lowest = std::fmin(lowest, h);
     highest = std::fmax(highest, h);
@@ -69,8 +80,8 @@ bool OccupiedRegions::AnyContains(const std::vector<Vector3D>& probes, bool heig
   if (std::isnan(from)) from = -kInfinity;
   const auto last = byLowHeight.upper_bound(highest);
   for (auto it = byLowHeight.lower_bound(from); it != last; ++it) {
-    for (const Vector3D& probe : probes) {
-      if (RegionContains(regions[it->second], probe, heightOnly)) return true;
+    for (size_t i = 0; i < count; ++i) {
+      if (RegionContains(regions[it->second], probes[i], heightOnly)) return true;
     }
   }
   return false;
@@ -79,5 +90,8 @@ bool OccupiedRegions::AnyContains(const std::vector<Vector3D>& probes, bool heig
 bool OverlapsAny(const OccupiedRegions& regions, const Vector3D& p, int32_t width, int32_t height,
                  bool heightOnly) {
   const LayerCorners k = CornersAt(p, width, height);
-  return regions.AnyContains({p, k.startTop, k.startBottom, k.endBottom, k.endTop}, heightOnly);
+  // Each probe's cylindrical place once, not once per region it is tested against.
+  const CylindricalPoint probes[] = {ToCylindrical(p), ToCylindrical(k.startTop), ToCylindrical(k.startBottom),
+                                     ToCylindrical(k.endBottom), ToCylindrical(k.endTop)};
+  return regions.AnyContains(probes, std::size(probes), heightOnly);
 }

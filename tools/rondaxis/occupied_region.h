@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "cylinder_geometry.h"
 #include "vector3d.h"
 
 struct OccupiedRegion {
@@ -20,6 +21,8 @@ struct OccupiedRegion {
 // Whether p lies in the region (bounds included); heightOnly compares heights alone. A
 // range whose ends lie pi or more apart is read as one that wraps through azimuth 0.
 bool RegionContains(const OccupiedRegion& region, const Vector3D& p, bool heightOnly);
+// The same for a point already in cylindrical coordinates.
+bool RegionContains(const OccupiedRegion& region, const CylindricalPoint& c, bool heightOnly);
 
 // The regions placed so far, in the order placed, with an index by lower height so that a
 // test for overlap looks only at the regions whose height range can reach the probes.
@@ -37,6 +40,7 @@ class OccupiedRegions {
 
   // Whether any region contains one of the probes, as RegionContains decides.
   bool AnyContains(const std::vector<Vector3D>& probes, bool heightOnly) const;
+  bool AnyContains(const CylindricalPoint* probes, size_t count, bool heightOnly) const;
 
  private:
   std::vector<OccupiedRegion> regions;
