@@ -30,7 +30,8 @@ struct LayerSize {
 class CylinderLayout {
  public:
   // repeats: Repeat Layers rounds the layout makes itself, each copy only once it
-  // reaches it; 0 walks the list as it is.
+  // reaches it; 0 walks the list as it is. The layout takes the list as it is now: only
+  // the layout itself may change it afterwards.
   CylinderLayout(const LayoutSettings& settings, std::list<LayerRecord>& layers,
                  OccupiedRegions& occupiedRegions, int32_t repeats = 0);
 
