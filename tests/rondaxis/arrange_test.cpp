@@ -1,7 +1,9 @@
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "layer_order.h"
 #include "layout_test_support.h"
 #include "random.h"
 #include "rondaxis/arrange_layers.h"
@@ -118,12 +120,83 @@ TEST(LayOutLayers, RepeatsOnTheSurfaceOnlyAsFarAsPlacesFit) {
   few.Run();
   EXPECT_EQ(few.layers.size(), 8u);
 
-  Arrangement equator;
-  equator.settings.repeatLayers = true;
-  equator.settings.equatorOnly = true;
-  equator.layers = Records(2, 100, 100);
-  equator.Run();
-  EXPECT_EQ(equator.expansions, 1);
+  // The ring takes every copy from the dialog's expansion.
+  Arrangement ring;
+  ring.settings.repeatLayers = true;
+  ring.settings.equatorOnly = ring.settings.createRing = true;
+  ring.layers = Records(2, 100, 100);
+  ring.Run();
+  EXPECT_EQ(ring.expansions, 1);
+}
+
+TEST(LayOutLayers, LayoutsThatPlaceFewMakeOnlyTheCopiesTheyReach) {
+  // Each case against the same layout over the list expanded in full beforehand: the same
+  // records placed, in the same order, with the same values, and the generator left in
+  // the same state.
+  struct Case {
+    const char* name;
+    void (*set)(LayoutSettings&);
+  } cases[] = {
+      {"equator", [](LayoutSettings& s) { s.equatorOnly = true; }},
+      {"equator, ranges", [](LayoutSettings& s) {
+         s.equatorOnly = true;
+         s.longitudeMin = 5, s.longitudeMax = 40, s.longitudeIncrement = 0.5f;
+       }},
+      {"equator, all fit", [](LayoutSettings& s) { s.equatorOnly = s.distributeEvenly = true; }},
+      {"equator, don't intersect", [](LayoutSettings& s) {
+         s.equatorOnly = s.dontIntersect = true;
+         s.longitudeMin = 3, s.longitudeMax = 9;
+       }},
+      {"first layer", [](LayoutSettings& s) { s.radiusSetByFirst = true, s.boxY = 400; }},
+      {"first layer, don't intersect", [](LayoutSettings& s) {
+         s.radiusSetByFirst = s.dontIntersect = true;
+         s.boxY = 2000, s.heightMin = 10, s.heightMax = 70;
+       }},
+      {"first layer, sector", [](LayoutSettings& s) {
+         s.radiusSetByFirst = s.sector = s.sideRight = true;
+         s.firstLayerCount = 7;
+       }},
+      {"evenly", [](LayoutSettings& s) { s.distributeEvenly = true; }},
+      {"evenly, don't intersect", [](LayoutSettings& s) { s.distributeEvenly = s.dontIntersect = true; }},
+  };
+  for (const Case& c : cases) {
+    for (int32_t repeats : {1, 7, 300}) {
+      std::list<LayerRecord> originals = Records(3, 100, 60);
+      int32_t width = 40;
+      for (LayerRecord& r : originals) r.scaledWidth = width += 70;
+
+      Arrangement full;
+      c.set(full.settings);
+      full.layers = originals;
+      RepeatLayerRecords(full.layers, repeats);
+      full.Run();
+      const int32_t afterFull = RandomInt();
+
+      Arrangement lazy;
+      c.set(lazy.settings);
+      lazy.settings.repeatLayers = true;
+      lazy.settings.repeatCount = repeats;
+      lazy.layers = originals;
+      lazy.Run();
+      const int32_t afterLazy = RandomInt();
+
+      ASSERT_EQ(lazy.layers.size(), full.layers.size()) << c.name << ", repeats " << repeats;
+      EXPECT_GT(full.layers.size(), 0u) << c.name;
+      auto f = full.layers.begin();
+      size_t k = 0;
+      for (const LayerRecord& r : lazy.layers) {
+        EXPECT_EQ(std::make_tuple(r.layerIndex, r.duplicate, r.scaledWidth, r.position.x, r.position.y, r.position.z,
+                                  r.orientation.x, r.orientation.y, r.orientation.z),
+                  std::make_tuple(f->layerIndex, f->duplicate, f->scaledWidth, f->position.x, f->position.y,
+                                  f->position.z, f->orientation.x, f->orientation.y, f->orientation.z))
+            << c.name << ", repeats " << repeats << ", record " << k;
+        ++f;
+        ++k;
+      }
+      EXPECT_EQ(afterLazy, afterFull) << c.name << ", repeats " << repeats;
+      EXPECT_EQ(lazy.expansions, 0) << c.name;
+    }
+  }
 }
 
 TEST(LayOutLayers, SameSettingsGiveTheSameLayoutWhateverWasDrawnBefore) {

@@ -49,27 +49,45 @@ bool IntersectLinePlane(const Vector3D& origin, const Vector3D& direction, const
 
 bool IntersectSegmentPolygon(const Vector3D* polygon, int32_t count, const Vector3D& a, const Vector3D& b,
                              Vector3D& out) {
-  const Vector3D n = PolygonNormal(polygon, count);
-  const Vector3D c = Centroid(polygon, count);
-  Vector3D d = b - a;
-  d.Normalize();
-  const double r = Dot(d, n);
+  return PolygonCrossing(polygon, count).Intersect(Segment(a, b), out);
+}
+
+Segment::Segment(const Vector3D& a, const Vector3D& b) : a(a), b(b), direction(b - a), length(LengthOrZero(b - a)) {
+  direction.Normalize();
+}
+
+PolygonCrossing::PolygonCrossing(const Vector3D* polygon, int32_t count)
+    : polygon_(polygon, polygon + count),
+      normal_(PolygonNormal(polygon, count)),
+      centroid_(Centroid(polygon, count)) {}
+
+void PolygonCrossing::MakeOutline() {
+  Vector3D u = polygon_[1] - polygon_[0];
+  u.Normalize();
+  toFace_ = Matrix3D::FromAxes(u, normal_, centroid_).Inverse();
+  outline_.resize(polygon_.size());
+  for (size_t i = 0; i < polygon_.size(); ++i) {
+    const Vector3D p = toFace_.Transform(polygon_[i]);
+    outline_[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
+  }
+  outlineMade_ = true;
+}
+
+bool PolygonCrossing::Intersect(const Segment& segment, Vector3D& out) {
+  const Vector3D& a = segment.a;
+  const Vector3D& b = segment.b;
+  const Vector3D& d = segment.direction;
+  const double r = Dot(d, normal_);
   if (std::fabs(r) < kLengthEpsilon) return false;
-  const Vector3D hit = a + d * (Dot(c - a, n) / r);
+  const Vector3D hit = a + d * (Dot(centroid_ - a, normal_) / r);
 
   // Decide inclusion in the face's own plane coordinates.
-  Vector3D u = polygon[1] - polygon[0];
-  u.Normalize();
-  const Matrix3D toFace = Matrix3D::FromAxes(u, n, c).Inverse();
-  std::vector<Point2D> face(count);
-  for (int32_t i = 0; i < count; ++i) {
-    const Vector3D p = toFace.Transform(polygon[i]);
-    face[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
-  }
-  const Vector3D h = toFace.Transform(hit);
-  if (!PolygonContains(face.data(), count, {static_cast<float>(h.x), static_cast<float>(h.y)})) return false;
+  if (!outlineMade_) MakeOutline();
+  const Vector3D h = toFace_.Transform(hit);
+  const int32_t count = static_cast<int32_t>(outline_.size());
+  if (!PolygonContains(outline_.data(), count, {static_cast<float>(h.x), static_cast<float>(h.y)})) return false;
 
-  const double length = LengthOrZero(b - a);
+  const double length = segment.length;
   if (LengthOrZero(hit - a) > length || LengthOrZero(hit - b) > length) return false;
   out = hit;
   return true;

@@ -46,12 +46,24 @@ void Pyramid::FaceVertices(const PyramidFace& face, Vector3D out[4]) const {
 
 int32_t IntersectSegmentPyramid(const Pyramid& pyramid, const Vector3D& a, const Vector3D& b, Vector3D& first,
                                 Vector3D& second) {
-  Vector3D crossings[5];
-  int32_t found = 0;
+  return PyramidCrossings(pyramid).Intersect(a, b, first, second);
+}
+
+PyramidCrossings::PyramidCrossings(const Pyramid& pyramid) {
+  faces_.reserve(5);
   for (const PyramidFace& face : kPyramidFaces) {
     Vector3D polygon[4];
     pyramid.FaceVertices(face, polygon);
-    if (IntersectSegmentPolygon(polygon, face.count, a, b, crossings[found])) ++found;
+    faces_.emplace_back(polygon, face.count);
+  }
+}
+
+int32_t PyramidCrossings::Intersect(const Vector3D& a, const Vector3D& b, Vector3D& first, Vector3D& second) {
+  const Segment segment(a, b);
+  Vector3D crossings[5];
+  int32_t found = 0;
+  for (PolygonCrossing& face : faces_) {
+    if (face.Intersect(segment, crossings[found])) ++found;
   }
   if (found == 0) return 0;
   first = crossings[0];

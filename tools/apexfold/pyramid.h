@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "polygon3d.h"
 #include "vector3d.h"
 
 // A face as vertex numbers: the four sides (three vertices each) and the base (four).
@@ -33,3 +35,14 @@ extern const PyramidFace kPyramidFaces[5];
 // vertex) count once.
 int32_t IntersectSegmentPyramid(const Pyramid& pyramid, const Vector3D& a, const Vector3D& b, Vector3D& first,
                                 Vector3D& second);
+
+// The same as IntersectSegmentPyramid for one pyramid crossed by many segments, each
+// face's plane worked out once.
+class PyramidCrossings {
+ public:
+  explicit PyramidCrossings(const Pyramid& pyramid);
+  int32_t Intersect(const Vector3D& a, const Vector3D& b, Vector3D& first, Vector3D& second);
+
+ private:
+  std::vector<PolygonCrossing> faces_;  // in the order of kPyramidFaces
+};

@@ -138,6 +138,7 @@ void DistributeStepped(std::list<LayerRecord>& layers, const Pyramid& pyramid, c
   Vector3D p = start;
   SetPosition(*record, p);
   bool inside = pyramid.Contains(p);
+  PyramidCrossings crossings(pyramid);
   int k = 1;
   for (++record; record != layers.end(); ++record, ++k) {
     const Vector3D prev = p;
@@ -145,7 +146,7 @@ void DistributeStepped(std::list<LayerRecord>& layers, const Pyramid& pyramid, c
       p = prev + Step(distance, k);
       if (!pyramid.Contains(p)) {
         Vector3D first, second;
-        if (IntersectSegmentPyramid(pyramid, prev, p, first, second) == 1) {
+        if (crossings.Intersect(prev, p, first, second) == 1) {
           p = first;
           inside = false;
         } else {

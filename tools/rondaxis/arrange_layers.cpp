@@ -30,21 +30,36 @@ void ExpandRepeatsUpTo(std::list<LayerRecord>& layers, int32_t repeats, size_t l
   }
 }
 
+namespace {
+
+// Repeat Layers ahead of the layout: for the surface cut to the places that fit, for the
+// ring made in full; the other layouts make each copy themselves once they reach it, so
+// those they would leave unplaced are never made. Returns the rounds left to the layout.
+int32_t PrepareRepeats(LayoutKind kind, const LayoutSettings& settings, std::list<LayerRecord>& layers,
+                       OccupiedRegions& occupiedRegions, const std::function<void()>& expandRepeats) {
+  if (!settings.repeatLayers || kind == LayoutKind::kRing) {
+    expandRepeats();
+    return 0;
+  }
+  if (kind != LayoutKind::kSurface) return settings.repeatCount;
+  // The count runs on the unrepeated records, whose sizes the repeats cycle through in
+  // the same order.
+  CylinderLayout counting(settings, layers, occupiedRegions);
+  const size_t wanted = layers.size() * (static_cast<size_t>(settings.repeatCount) + 1);
+  const int32_t fit = settings.IsSectorEmpty() ? 0 : counting.CountFittingPositions(wanted);
+  ExpandRepeatsUpTo(layers, settings.repeatCount, fit);
+  return 0;
+}
+
+}  // namespace
+
 void LayOutLayers(const LayoutSettings& settings, std::list<LayerRecord>& layers,
                   OccupiedRegions& occupiedRegions, const std::function<void()>& expandRepeats) {
   const LayoutKind kind = ChooseLayout(settings);
-  CylinderLayout layout(settings, layers, occupiedRegions);
-  // The surface layout only places as many records as places fit; the count runs on the
-  // unrepeated records, whose sizes the repeats cycle through in the same order.
-  if (kind == LayoutKind::kSurface && settings.repeatLayers) {
-    const size_t wanted = layers.size() * (static_cast<size_t>(settings.repeatCount) + 1);
-    const int32_t fit = settings.IsSectorEmpty() ? 0 : layout.CountFittingPositions(wanted);
-    ExpandRepeatsUpTo(layers, settings.repeatCount, fit);
-  } else {
-    expandRepeats();
-  }
+  const int32_t repeatsLeft = PrepareRepeats(kind, settings, layers, occupiedRegions, expandRepeats);
   SeedRandom(kLayoutSeed);
   occupiedRegions.clear();
+  CylinderLayout layout(settings, layers, occupiedRegions, repeatsLeft);
   size_t placed = 0;
   switch (kind) {
     case LayoutKind::kByFirstLayer:

@@ -14,9 +14,10 @@ enum class LayoutKind { kByFirstLayer, kRing, kEquator, kEvenly, kSurface };
 // The layout the settings choose; the first matching rule wins.
 LayoutKind ChooseLayout(const LayoutSettings& settings);
 
-// Expands the list for Repeat Layers (through expandRepeats, or for the surface layout
-// only as far as places fit), lays it out, and drops the records the layout did not
-// place, so that nothing unplaced is written back.
+// Expands the list for Repeat Layers (through expandRepeats for the ring, for the surface
+// layout only as far as places fit, and for the others one copy at a time as the layout
+// reaches it), lays it out, and drops the records the layout did not place, so that
+// nothing unplaced is written back.
 void LayOutLayers(const LayoutSettings& settings, std::list<LayerRecord>& layers,
                   OccupiedRegions& occupiedRegions, const std::function<void()>& expandRepeats);
 

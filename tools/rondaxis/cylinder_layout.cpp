@@ -24,20 +24,13 @@ class CandidateBudget {
   int64_t tried = 0;
 };
 
-std::vector<LayerRecord*> RecordsInOrder(std::list<LayerRecord>& layers) {
-  std::vector<LayerRecord*> records;
-  records.reserve(layers.size());
-  for (LayerRecord& record : layers) records.push_back(&record);
-  return records;
-}
-
 }  // namespace
 
 bool RowIsComplete(double angleSum) { return angleSum > kTwoPi - kFullTurnMargin; }
 
 CylinderLayout::CylinderLayout(const LayoutSettings& settings, std::list<LayerRecord>& layers,
-                               OccupiedRegions& occupiedRegions)
-    : settings(settings), layers(layers), occupiedRegions(occupiedRegions) {}
+                               OccupiedRegions& occupiedRegions, int32_t repeats)
+    : settings(settings), layers(layers), records(layers, repeats), occupiedRegions(occupiedRegions) {}
 
 bool CylinderLayout::WouldIntersect(const Vector3D& p, LayerSize size, bool heightOnly) const {
   if (!settings.dontIntersect) return false;
@@ -82,7 +75,7 @@ size_t CylinderLayout::WalkSurface(size_t count, const SizeOf& sizeOf, const Pla
     }
     const bool refused = !justPlaced;
     if (!budget.Take()) break;
-    const double s = NextAngleStep(settings, i, layers.size());
+    const double s = NextAngleStep(settings, i, records.size());
     ++i;
     if (refused && anglesRepeat && theta + s == theta && sum + s == sum) break;
     theta += s;
@@ -106,10 +99,9 @@ size_t CylinderLayout::WalkSurface(size_t count, const SizeOf& sizeOf, const Pla
 
 size_t CylinderLayout::ArrangeSurface() {
   if (settings.IsSectorEmpty()) return 0;
-  const std::vector<LayerRecord*> records = RecordsInOrder(layers);
   return WalkSurface(
-      records.size(), [&](size_t k) { return SizeOfRecord(*records[k]); },
-      [&](size_t k, const Vector3D& p) { Place(*records[k], p, SurfaceNormal(settings, p)); });
+      records.size(), [&](size_t k) { return SizeOfRecord(records[k]); },
+      [&](size_t k, const Vector3D& p) { Place(records[k], p, SurfaceNormal(settings, p)); });
 }
 
 int32_t CylinderLayout::CountFittingPositions(size_t wanted) {
@@ -141,11 +133,12 @@ size_t CylinderLayout::ArrangeEquator() {
   bool justPlaced = false;
   size_t placed = 0;
   CandidateBudget budget;
-  for (LayerRecord& record : layers) {
+  for (size_t k = 0; k < records.size(); ++k) {
+    LayerRecord& record = records[k];
     while (justPlaced || WouldIntersect(p, SizeOfRecord(record), false)) {
       const bool refused = !justPlaced;
       if (!budget.Take()) return placed;
-      const double s = NextAngleStep(settings, i, layers.size());
+      const double s = NextAngleStep(settings, i, records.size());
       if (refused && anglesRepeat && theta + s == theta && sum + s == sum) return placed;
       sum += s;
       if (RowIsComplete(sum)) return placed;
@@ -162,24 +155,23 @@ size_t CylinderLayout::ArrangeEquator() {
 }
 
 size_t CylinderLayout::ArrangeEvenly() {
-  const size_t n = layers.size();
+  const size_t n = records.size();
   const size_t rows = static_cast<size_t>(std::sqrt(static_cast<double>(n)));
   if (rows == 0) return 0;
   const double theta0 = settings.StartAzimuth();
   const double top = settings.boxY / 2.0;
   const float dy = rows > 1 ? settings.boxY / static_cast<float>(rows - 1) : 0.0f;
-  auto record = layers.begin();
-  size_t placed = 0;
+  size_t placed = 0;  // also the next record's index
   for (size_t r = 0; r < rows; ++r) {
     const size_t places = n / rows + (r < n % rows ? 1 : 0);
     const double y = r * static_cast<double>(dy) - top;
     const double step = places > 1 ? kTwoPi / places : 0;
     for (size_t k = 0; k < places; ++k) {
-      if (record == layers.end()) return placed;
+      if (placed == n) return placed;
+      LayerRecord& record = records[placed];
       const Vector3D p = PointOnSurface(settings, theta0 + k * step, y, 0);
-      if (WouldIntersect(p, SizeOfRecord(*record), false)) continue;
-      Place(*record, p, SurfaceNormal(settings, p));
-      ++record;
+      if (WouldIntersect(p, SizeOfRecord(record), false)) continue;
+      Place(record, p, SurfaceNormal(settings, p));
       ++placed;
     }
   }
@@ -187,9 +179,9 @@ size_t CylinderLayout::ArrangeEvenly() {
 }
 
 size_t CylinderLayout::ArrangeByFirstLayer() {
-  if (layers.empty() || settings.firstLayerCount < 1) return 0;
+  if (records.size() == 0 || settings.firstLayerCount < 1) return 0;
   const double a = kTwoPi / settings.firstLayerCount;
-  const double radius = (layers.front().scaledWidth / 2.0) / std::tan(a / 2);
+  const double radius = (records[0].scaledWidth / 2.0) / std::tan(a / 2);
   const double theta0 = settings.StartAzimuth();
   const double top = settings.boxY / 2.0;
   const bool heightsRepeat = HeightStepsRepeat(settings);
@@ -202,7 +194,8 @@ size_t CylinderLayout::ArrangeByFirstLayer() {
   size_t placed = 0;
   size_t placedBeforeRow = 0;
   CandidateBudget budget;
-  for (LayerRecord& record : layers) {
+  for (size_t k = 0; k < records.size(); ++k) {
+    LayerRecord& record = records[k];
     while (justPlaced || !InActiveSector(settings, p)) {
       if (!budget.Take()) return placed;
       theta += a;

@@ -12,6 +12,7 @@
 #include "layer_record.h"
 #include "layout_settings.h"
 #include "occupied_region.h"
+#include "repeated_records.h"
 #include "vector3d.h"
 
 // The most places the Repeat Layers count finds.
@@ -28,8 +29,11 @@ struct LayerSize {
 
 class CylinderLayout {
  public:
+  // repeats: Repeat Layers rounds the layout makes itself, each copy only once it
+  // reaches it; 0 walks the list as it is. The layout takes the list as it is now: only
+  // the layout itself may change it afterwards.
   CylinderLayout(const LayoutSettings& settings, std::list<LayerRecord>& layers,
-                 OccupiedRegions& occupiedRegions);
+                 OccupiedRegions& occupiedRegions, int32_t repeats = 0);
 
   // Each returns the number of records placed.
   size_t ArrangeSurface();
@@ -62,6 +66,7 @@ class CylinderLayout {
 
   const LayoutSettings& settings;
   std::list<LayerRecord>& layers;
+  RepeatedRecords records;  // what the layouts walk: the list and the copies to come
   OccupiedRegions& occupiedRegions;
 };
 
