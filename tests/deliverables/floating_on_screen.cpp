@@ -14,6 +14,7 @@
 #include "dialog_view.h"
 #include "host.h"
 #include "hostapi.h"
+#include "started_marker.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The test launcher starts a process again only when this file never appeared.
-  if (const char* marker = std::getenv("TEST_STARTED_MARKER")) {
-    if (std::FILE* file = std::fopen(marker, "w")) std::fclose(file);
-  }
+  TellTheLauncherWeStarted();
   if (argc != 2) return Fail("usage: floating_on_screen TOOL");
   hostsim::Host host;
   host.SetComposition(1920, 1080, {0, 1});

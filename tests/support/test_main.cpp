@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "started_marker.h"
+
 namespace {
 
 LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* info) {
@@ -15,14 +17,6 @@ LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* info) {
   std::fflush(stderr);
   TerminateProcess(GetCurrentProcess(), 3);
   return EXCEPTION_EXECUTE_HANDLER;
-}
-
-// The test launcher starts a process again only when this file never appeared: the
-// process then never ran, which wine under load sometimes does.
-void TellTheLauncherWeStarted() {
-  const char* marker = std::getenv("TEST_STARTED_MARKER");
-  if (!marker) return;
-  if (FILE* file = std::fopen(marker, "w")) std::fclose(file);
 }
 
 }  // namespace
