@@ -13,6 +13,7 @@ namespace {
 
 using nlohmann::ordered_json;
 using Triple = std::array<double, 3>;
+using Decimals = std::array<int, 3>;  // of each number of a Triple
 
 // Text from the plug-in or the scene with its control characters spelt out, so that a
 // name cannot break a line or steer the terminal.
@@ -53,7 +54,7 @@ int DecimalsToTell(double before, double after) {
   return decimals;
 }
 
-std::string Text(const Triple& v, const Triple& decimals) {
+std::string Text(const Triple& v, const Decimals& decimals) {
   return Number(v[0], decimals[0]) + ", " + Number(v[1], decimals[1]) + ", " + Number(v[2], decimals[2]);
 }
 
@@ -104,7 +105,7 @@ constexpr size_t kLabelWidth = 26;  // "X/Y/Z Rotation (degrees)" and two spaces
 // would not fit in one.
 std::string PropertyLines(const char* label, const Triple* before, const Triple& after) {
   const std::string lead = "    " + Padded(label, kLabelWidth);
-  Triple decimals{2, 2, 2};
+  Decimals decimals{2, 2, 2};
   const bool changed = before && !(Same((*before)[0], after[0]) && Same((*before)[1], after[1]) &&
                                    Same((*before)[2], after[2]));
   if (!changed) return lead + Text(after, decimals) + "\n";
@@ -138,8 +139,9 @@ std::string KeyLines(const ordered_json& keys) {
 
 std::string LayerLines(const ordered_json& layer, const LayerSpec* given) {
   const ordered_json& copied = layer.at("duplicateOf");
-  std::string text = "  " + Printable(layer.at("name").get<std::string>()) + " (" + layer.at("type").get<std::string>() +
-                     (copied.is_null() ? "" : ", copy of " + Printable(copied.get<std::string>())) + ")\n";
+  const std::string copy = copied.is_null() ? "" : ", copy of " + Printable(copied.get<std::string>());
+  std::string text = "  " + Printable(layer.at("name").get<std::string>()) + " (" +
+                     layer.at("type").get<std::string>() + copy + ")\n";
   for (const Property& p : kProperties) {
     const Triple after = Shown(FromJson(layer.at(p.json)), p.angles);
     const Triple before = given ? Shown(p.given(*given), p.angles) : Triple{};
@@ -207,8 +209,9 @@ std::string RunSummary(const Scene& scene, const ordered_json& result) {
   text += List("reported to the user", lines);
   lines.clear();
   for (const ordered_json& group : result.at("undo"))
-    lines.push_back("\"" + group.at("name").get<std::string>() + "\", " + std::to_string(group.at("changes").get<int>()) +
-                    " changes" + (group.at("ended").get<bool>() ? "" : ", never ended"));
+    lines.push_back("\"" + group.at("name").get<std::string>() + "\", " +
+                    std::to_string(group.at("changes").get<int>()) + " changes" +
+                    (group.at("ended").get<bool>() ? "" : ", never ended"));
   text += List("undo groups", lines);
   lines.clear();
   for (const ordered_json& warning : result.at("warnings")) lines.push_back(warning.get<std::string>());

@@ -68,8 +68,9 @@ TEST(RunOutputs, SummaryShowsTheResultsValuesToAHundredth) {
   struct Case {
     const char* scene;
     const char* shown;  // a change or a copy as the summary marks it
-  } cases[] = {{"good_plugin.floating.json", "    Position (px)             960.00, 540.00, 0.00 -> 972.50, 540.00, 0.00\n"},
-               {"good_plugin.panel.json", "  Card*1 (av, copy of Card)\n"}};
+  } cases[] = {
+      {"good_plugin.floating.json", "    Position (px)             960.00, 540.00, 0.00 -> 972.50, 540.00, 0.00\n"},
+      {"good_plugin.panel.json", "  Card*1 (av, copy of Card)\n"}};
   const struct {
     const char* label;
     const char* key;

@@ -76,7 +76,8 @@ TEST(RunSummaryTest, ShowsEachValueWithItsUnitAndEnoughDigitsToTellAChange) {
     std::vector<double> after;
     const char* line;  // the line the summary must hold
   } cases[] = {
-      {"unchanged", "position", {960, 540, 0, 0}, {960, 540, 0, 0}, "    Position (px)             960.00, 540.00, 0.00"},
+      {"unchanged", "position", {960, 540, 0, 0}, {960, 540, 0, 0},
+       "    Position (px)             960.00, 540.00, 0.00"},
       {"changed", "position", {0, 0, 0, 0}, {960, 540, -230.7149, 0},
        "    Position (px)             0.00, 0.00, 0.00 -> 960.00, 540.00, -230.71"},
       {"a change below a hundredth", "position", {1.001, 2, 3, 0}, {1.004, 2, 3, 0},
@@ -88,13 +89,16 @@ TEST(RunSummaryTest, ShowsEachValueWithItsUnitAndEnoughDigitsToTellAChange) {
       {"a huge change", "position", {1e300, 0, 0, 0}, {std::nextafter(1e300, 2e300), 0, 0, 0},
        "1.0000000000000001e+300, 0.00, 0.00 -> 1.0000000000000002e+300, 0.00, 0.00"},
       {"negative zero", "position", {0, 0, 0, 0}, {-0.0, 0, 0, 0}, "    Position (px)             0.00, 0.00, 0.00"},
-      {"not a number", "position", {0, 0, 0, 0}, {nan, 0, 0, 0}, "    Position (px)             0.00, 0.00, 0.00 -> nan, 0.00, 0.00"},
+      {"not a number", "position", {0, 0, 0, 0}, {nan, 0, 0, 0},
+       "    Position (px)             0.00, 0.00, 0.00 -> nan, 0.00, 0.00"},
       {"angles wrapped into 0 to 360", "orientation", {0, 0, 0, 0}, {-90, 450, -720, 0},
        "    Orientation (degrees)     0.00, 0.00, 0.00 -> 270.00, 90.00, 0.00"},
       {"the same angle the host shows alike", "orientation", {-90, 360, 0, 0}, {270, 0, 0, 0},
        "    Orientation (degrees)     270.00, 0.00, 0.00"},
-      {"rotation in degrees", "rotation", {0, 0, 0, 0}, {0, 0, 45}, "    X/Y/Z Rotation (degrees)  0.00, 0.00, 0.00 -> 0.00, 0.00, 45.00"},
-      {"scale in percent", "scale", {100, 100, 100, 0}, {50, 50, 100, 0}, "    Scale (%)                 100.00, 100.00, 100.00 -> 50.00, 50.00, 100.00"},
+      {"rotation in degrees", "rotation", {0, 0, 0, 0}, {0, 0, 45},
+       "    X/Y/Z Rotation (degrees)  0.00, 0.00, 0.00 -> 0.00, 0.00, 45.00"},
+      {"scale in percent", "scale", {100, 100, 100, 0}, {50, 50, 100, 0},
+       "    Scale (%)                 100.00, 100.00, 100.00 -> 50.00, 50.00, 100.00"},
   };
   for (const Case& c : cases) {
     Layer layer = Card("Card");

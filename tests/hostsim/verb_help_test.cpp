@@ -91,9 +91,8 @@ TEST(VerbHelpTest, TheNamesAnOptionTakesComeFromTheRunnersOwnTables) {
   RunResult validate = Hostsim("validate --help");
   std::string checks;
   for (const std::string& name : hostsim::CheckNames()) checks += (checks.empty() ? "" : ", ") + name;
-  EXPECT_NE(Collapsed(validate.out).find("--check NAMES the checks to run, comma-separated, of: " + checks + " (default: all)"),
-            std::string::npos)
-      << validate.out;
+  const std::string check = "--check NAMES the checks to run, comma-separated, of: " + checks + " (default: all)";
+  EXPECT_NE(Collapsed(validate.out).find(check), std::string::npos) << validate.out;
 }
 
 }  // namespace
