@@ -3,9 +3,16 @@
 # any case; a scene's name is its file name less ".json". Include it once the deliverables'
 # targets exist. It sets EXAMPLE_SCENES, a list of "<deliverable>|<scene file>", and writes
 # ${CMAKE_BINARY_DIR}/examples/scenes.tsv, one scene a line: name, DLL, scene file (the
-# list scripts/demo plays).
+# list scripts/demo plays), and ${CMAKE_BINARY_DIR}/examples/plugins.tsv, one deliverable a
+# line: name, DLL (what plays a scene file of the user's).
 set(EXAMPLE_SCENES "")
 set(example_lines "")
+set(plugin_lines "")
+foreach(tool Rondaxis Apexfold Hoopspread)
+  if(TARGET ${tool})
+    string(APPEND plugin_lines "${tool}\t$<TARGET_FILE:${tool}>\n")
+  endif()
+endforeach()
 file(GLOB example_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.json)
 foreach(scene ${example_files})
   get_filename_component(file ${scene} NAME)
@@ -27,3 +34,4 @@ foreach(scene ${example_files})
   endif()
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/examples/scenes.tsv CONTENT "${example_lines}")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/examples/plugins.tsv CONTENT "${plugin_lines}")

@@ -178,12 +178,26 @@ std::vector<BenchLayout> HoopspreadLayouts() {
   return layouts;
 }
 
+const struct {
+  const char* tool;
+  std::vector<BenchLayout> (*layouts)();
+} kToolLayouts[] = {
+    {"Rondaxis", RondaxisLayouts},
+    {"Apexfold", ApexfoldLayouts},
+    {"Hoopspread", HoopspreadLayouts},
+};
+
 }  // namespace
 
+std::vector<std::string> BenchedTools() {
+  std::vector<std::string> tools;
+  for (const auto& entry : kToolLayouts) tools.push_back(entry.tool);
+  return tools;
+}
+
 std::vector<BenchLayout> LayoutsOf(const std::string& tool) {
-  if (tool == "Rondaxis") return RondaxisLayouts();
-  if (tool == "Apexfold") return ApexfoldLayouts();
-  if (tool == "Hoopspread") return HoopspreadLayouts();
+  for (const auto& entry : kToolLayouts)
+    if (tool == entry.tool) return entry.layouts();
   return {};
 }
 

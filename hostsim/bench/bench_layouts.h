@@ -26,6 +26,9 @@ struct BenchLayout {
   int appliesBefore = 0;  // Applies run, untimed, before the one measured
 };
 
+// The tools the benchmark has layouts for, by their tool names.
+std::vector<std::string> BenchedTools();
+
 // Empty for a tool the benchmark does not know.
 std::vector<BenchLayout> LayoutsOf(const std::string& tool);
 

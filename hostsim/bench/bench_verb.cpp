@@ -53,10 +53,7 @@ bool ParseSizes(const std::string& text, std::vector<int>* sizes) {
 bool ParseBenchRequest(const std::vector<std::string>& args, BenchRequest* r, std::string* error) {
   std::vector<std::pair<std::string, std::string>> options;
   std::vector<std::string> positional;
-  if (!SplitArguments(args, {"plugin", "sizes", "form", "layout", "runs", "limit-seconds", "json", "role", "records",
-                                 "repeats", "tool"},
-                      &options, &positional, error))
-    return false;
+  if (!SplitArguments(args, OptionNames(BenchHelp().options, false), &options, &positional, error)) return false;
   if (!positional.empty()) return *error = "unexpected argument " + positional.front(), false;
   for (const auto& [name, value] : options) {
     if (name == "plugin") r->plugins.push_back(value);
@@ -302,7 +299,70 @@ int RunBench(const BenchRequest& r) {
   return kExitDone;
 }
 
+std::string Joined(const std::vector<int>& numbers) {
+  std::string text;
+  for (int n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+  return text;
+}
+
+std::string FormName(const std::vector<bool>& forms) {
+  if (forms.size() != 1) return "both";
+  return forms.front() ? "repeats" : "layers";
+}
+
+// The cases --layout names, from the bench's own table.
+std::string LayoutList() {
+  std::string text;
+  for (const std::string& tool : BenchedTools()) {
+    text += "layouts of " + tool + " (--layout NAME):\n";
+    for (const BenchLayout& layout : LayoutsOf(tool)) {
+      const char* only = layout.forms == BenchForms::kLayersOnly    ? " (layers only)"
+                         : layout.forms == BenchForms::kRepeatsOnly ? " (repeats only)"
+                                                                    : "";
+      text += "  " + layout.name + only + "\n";
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+VerbHelp BenchHelp() {
+  const BenchRequest defaults;
+  VerbHelp help;
+  help.purpose =
+      "Times one Apply per tool, layout and number of records, each case in a process of its own, and prints a "
+      "table: records written, host calls, the host's time, the plug-in's own time apart from it and the "
+      "clock's, and the plug-in's peak heap. A benchmark: nothing passes or fails on a time.";
+  help.options = {
+      {"plugin", "PATH", "a plug-in DLL to time; give it again for more"},
+      {"sizes", "N,N...", "the numbers of records, each 1 to 1000000 (default " + Joined(defaults.sizes) + ")"},
+      {"form", "layers|repeats|both",
+       "layers: the records are as many selected layers; repeats: ten selected layers with Repeat Layers make up "
+       "the records (sizes of 10 and below are left out); both (default " + FormName(defaults.forms) + ")"},
+      {"layout", "NAME", "time only the layout NAME (the names are below; default: every layout)"},
+      {"runs", "N",
+       "run each case N times and take the median of its times, 1 to 99 (default " + std::to_string(defaults.runs) +
+           ")"},
+      {"limit-seconds", "N",
+       "a case without a result after N seconds is stopped and reported, and the larger sizes of its series "
+       "are left out (default " + std::to_string(static_cast<long long>(defaults.limitSeconds)) + ")"},
+      {"json", "FILE", "write the cases, with every figure of the table, as a JSON document to FILE"},
+      {"role", "case", "run one case in this process and print its figures", true},
+      {"tool", "NAME", "the case's tool name, which chooses its layouts", true},
+      {"records", "N", "the case's number of records", true},
+      {"repeats", "yes|no", "the case's records made with Repeat Layers", true},
+  };
+  help.lists = {LayoutList()};
+  help.statuses = {
+      {kExitDone, "the table was made"},
+      {kExitBadInput,
+       "bad input: a command line that cannot be used, a plug-in that cannot be loaded or that the bench has no "
+       "layouts for, or a --layout that names none"},
+      {kExitInternal, "a failure of the harness or the platform: a case's process could not start or failed"},
+  };
+  return help;
+}
 
 int BenchVerb(const std::vector<std::string>& args) {
   BenchRequest request;

@@ -16,17 +16,18 @@
 
 namespace {
 
-// The usage of every verb, written here only: --help and a wrong command line print it.
+// The usage of every verb, written here only: a wrong command line prints it; a verb's --help
+// adds what its options mean and the statuses it returns.
 const hostsim::Verb kVerbs[] = {
-    {"run", "--plugin PATH SCENE.json [--result FILE] [--pictures DIR] [--summary]", hostsim::RunVerb},
+    {"run", "--plugin PATH SCENE.json [--result FILE] [--pictures DIR] [--summary]", hostsim::RunVerb, hostsim::RunHelp},
     {"validate",
-     "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N] [--part K/N]\n"
-     "      [--hang-seconds N] [--known-failures FILE]",
-     hostsim::ValidateVerb},
+     "--plugin PATH [--seed N] [--rounds N] [--check lifecycle,fuzz,faults,threading] [--round N]\n"
+     "      [--part K/N] [--hang-seconds N] [--known-failures FILE] [--trace yes|no]",
+     hostsim::ValidateVerb, hostsim::ValidateHelp},
     {"bench",
      "--plugin PATH [--plugin PATH...] [--sizes 10,100,1000,10000] [--form layers|repeats|both]\n"
      "      [--layout NAME] [--runs N] [--limit-seconds N] [--json FILE]",
-     hostsim::BenchVerb},
+     hostsim::BenchVerb, hostsim::BenchHelp},
 };
 
 const char kExitStatuses[] =
@@ -48,11 +49,11 @@ LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* info) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
-void PrintUsage(std::FILE* to, const hostsim::Verb* only) {
+void PrintUsage(std::FILE* to) {
   std::fprintf(to, "usage:\n");
-  for (const hostsim::Verb& verb : kVerbs)
-    if (!only || &verb == only) std::fprintf(to, "  hostsim %s %s\n", verb.name, verb.usage);
+  for (const hostsim::Verb& verb : kVerbs) std::fprintf(to, "  hostsim %s %s\n", verb.name, verb.usage);
   std::fprintf(to, "%s", kExitStatuses);
+  std::fprintf(to, "hostsim VERB --help: what the verb's options mean and which statuses it returns\n");
 }
 
 bool AsksForHelp(const std::vector<std::string>& args) {
@@ -69,7 +70,8 @@ void TellTheLauncherWeStarted() {
 
 int Dispatch(const hostsim::Verb& verb, const std::vector<std::string>& args) {
   if (AsksForHelp(args)) {
-    PrintUsage(stdout, &verb);
+    std::string help = hostsim::FormatHelp(verb.name, verb.usage, verb.help());
+    std::fwrite(help.data(), 1, help.size(), stdout);
     return hostsim::kExitDone;
   }
   try {
@@ -90,17 +92,17 @@ int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(EndOnCrash);
   _setmode(_fileno(stdout), _O_BINARY);  // results end lines with \n only
   if (argc < 2) {
-    PrintUsage(stderr, nullptr);
+    PrintUsage(stderr);
     return hostsim::kExitBadInput;
   }
   if (std::strcmp(argv[1], "--help") == 0) {
-    PrintUsage(stdout, nullptr);
+    PrintUsage(stdout);
     return hostsim::kExitDone;
   }
   std::vector<std::string> args(argv + 2, argv + argc);
   for (const hostsim::Verb& verb : kVerbs)
     if (std::strcmp(argv[1], verb.name) == 0) return Dispatch(verb, args);
   std::fprintf(stderr, "hostsim: unknown verb \"%s\"\n", argv[1]);
-  PrintUsage(stderr, nullptr);
+  PrintUsage(stderr);
   return hostsim::kExitBadInput;
 }

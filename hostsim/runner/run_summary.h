@@ -1,6 +1,9 @@
-// The short table a person reads after a run: per layer its name, type, Position,
-// Orientation, X/Y/Z Rotation and Scale to 0.01 (before -> after where it changed), the
-// streams with keys and what is a copy; then undo groups, warnings and violations.
+// The summary a person reads after a run, in lines of at most kSummaryWidth characters: per
+// layer its name and type, then Position (px), Orientation (degrees, each angle 0 to 360 as
+// the host shows it), X/Y/Z Rotation (degrees) and Scale (%) to 0.01, "before -> after"
+// where the session changed a value (with as many more digits as a change needs to show)
+// and each key with its time and value; then what the plug-in reported to the user, the
+// undo groups, warnings and violations. Control characters of any text are escaped.
 #pragma once
 
 #include <string>
@@ -10,6 +13,8 @@
 #include "scene.h"
 
 namespace hostsim {
+
+constexpr size_t kSummaryWidth = 120;
 
 // From the scene as given and the result document it played to.
 std::string RunSummary(const Scene& scene, const nlohmann::ordered_json& result);

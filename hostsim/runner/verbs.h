@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "verb_help.h"
+
 namespace hostsim {
 
 // Exit statuses shared by every verb; the usage text tells users what each means.
@@ -19,16 +21,20 @@ struct Verb {
   const char* name;
   const char* usage;  // the arguments after the verb
   int (*run)(const std::vector<std::string>& args);
+  VerbHelp (*help)();
 };
 
 // Plays one scene and prints the result document.
 int RunVerb(const std::vector<std::string>& args);
+VerbHelp RunHelp();
 
 // The named checks of a plug-in under stress, fuzzing and faults.
 int ValidateVerb(const std::vector<std::string>& args);
+VerbHelp ValidateHelp();
 
 // What one Apply costs per tool, layout and number of records.
 int BenchVerb(const std::vector<std::string>& args);
+VerbHelp BenchHelp();
 
 // Reads --name VALUE or --name=VALUE options; the rest are positional. False with a
 // reason for an option not in `known` or one without a value.

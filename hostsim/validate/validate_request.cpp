@@ -11,9 +11,6 @@ namespace hostsim {
 
 namespace {
 
-const std::vector<std::string> kOptions = {"plugin",       "seed", "rounds", "check", "round", "part",
-                                           "hang-seconds", "role", "after",  "known-failures", "trace"};
-
 bool ParseNumber(const std::string& text, long long low, long long high, long long* out) {
   char* end = nullptr;
   long long value = std::strtoll(text.c_str(), &end, 10);
@@ -84,12 +81,59 @@ bool ApplyOption(const std::string& name, const std::string& value, ValidateRequ
   return true;
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 }  // namespace
+
+VerbHelp ValidateHelp() {
+  const ValidationSettings defaults;
+  VerbHelp help;
+  help.purpose =
+      "Runs named checks of a plug-in in worker processes: loading and unloading it again and again "
+      "(lifecycle), random dialog sessions with Applies (fuzz), host calls made to fail (faults) and calls "
+      "from other threads (threading). Each failed case prints one line with its reason and the command "
+      "that replays it alone; each check ends with a PASS or FAIL line.";
+  help.options = {
+      {"plugin", "PATH", "the plug-in DLL to validate"},
+      {"seed", "N",
+       "the seed every case's random choices are drawn from (default " + std::to_string(defaults.seed) +
+           "): the same seed runs the same cases"},
+      {"rounds", "N", "how many fuzz rounds to run, 0 to 1000000 (default " + std::to_string(defaults.rounds) + ")"},
+      {"check", "NAMES", "the checks to run, comma-separated, of: " + Joined(CheckNames()) + " (default: all)"},
+      {"round", "N", "run only case N of the one check --check names (what a replay command gives)"},
+      {"part", "K/N",
+       "run only part K of N of the cases, case C being in part (C - 1) % N + 1, to share a run out among "
+       "processes; ignored with --round"},
+      {"hang-seconds", "N",
+       "an Apply still running after N seconds is stopped as a hang, 1 to 86400 (default " +
+           std::to_string(static_cast<long long>(defaults.hangSeconds)) + ")"},
+      {"known-failures", "FILE",
+       "failures already found, shown as KNOWN and not counted as failed: lines \"PLUGIN CHECK TEXT\", PLUGIN a "
+       "DLL's file name or *, CHECK a check's name or CHECK:N for its case N, TEXT a piece of the failure's "
+       "reason; # starts a comment. An entry that did not happen is noted"},
+      {"trace", "yes|no", "yes: print each step of the cases as it runs (default no)"},
+      {"role", "worker", "run the cases in this process and report them to the supervisor that started it", true},
+      {"after", "CHECK:N", "start after case N of CHECK (CHECK:all: after the whole check), where a worker ended", true},
+  };
+  help.statuses = {
+      {kExitDone, "every check passed (known failures aside)"},
+      {kExitChecksFailed, "at least one check failed"},
+      {kExitBadInput, "bad input: a command line, plug-in or --known-failures file that cannot be used"},
+      {kExitInternal,
+       "a failure of the harness or the platform (a worker that could not be started or ended without a word, "
+       "after three tries), not a check's"},
+  };
+  return help;
+}
 
 bool ParseValidateRequest(const std::vector<std::string>& args, ValidateRequest* request, std::string* error) {
   std::vector<std::pair<std::string, std::string>> options;
   std::vector<std::string> positional;
-  if (!SplitArguments(args, kOptions, &options, &positional, error)) return false;
+  if (!SplitArguments(args, OptionNames(ValidateHelp().options, false), &options, &positional, error)) return false;
   if (!positional.empty()) return *error = "unexpected argument " + positional.front(), false;
   request->plan.checks = CheckNames();
   for (const auto& [name, value] : options)

@@ -1,6 +1,7 @@
 // Plays the example scenes of the demo with their deliverables, so that each keeps working:
-// the scene parses, the host sees no misuse, every Apply makes one undo group named for
-// the tool, and every layer ends up placed.
+// the scene parses, its layers hang from the centre of their source as a host makes new
+// layers, the host sees no misuse, every Apply makes one undo group named for the tool, and
+// every layer ends up placed.
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,11 @@ TEST_P(DeliverableExample, PlaysCleanAndPlacesEveryLayer) {
   hostsim::Scene scene;
   std::string error;
   ASSERT_TRUE(hostsim::ParseScene(ReadFile(example.path), &scene, &error)) << error;
+  for (const hostsim::LayerSpec& layer : scene.layers) {
+    if (layer.type != hostsim::LayerType::kAV) continue;
+    const hostsim::Vec4 centre{layer.sourceWidth / 2.0, layer.sourceHeight / 2.0, 0, 0};
+    EXPECT_EQ(layer.anchor, centre) << layer.name << ": its Anchor Point is not the centre of its source";
+  }
   nlohmann::ordered_json result;
   const std::string dll = BesideTest(std::string(example.deliverable) + ".dll");
   ASSERT_TRUE(hostsim::PlayScene(scene, dll, &result, &error)) << error;

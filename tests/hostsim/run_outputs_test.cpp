@@ -51,29 +51,33 @@ TEST(RunOutputs, ResultFileHoldsWhatStandardOutputShows) {
   }
 }
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::regex gap("\\s{2,}");
-  for (std::sregex_token_iterator it(line.begin(), line.end(), gap, -1), end; it != end; ++it)
-    if (!it->str().empty()) cells.push_back(*it);
-  return cells;
-}
-
 // The value after the change, "x, y, z" from "a, b, c -> x, y, z" or from "x, y, z".
-std::vector<double> After(const std::string& cell) {
-  size_t arrow = cell.find("->");
-  std::string values = arrow == std::string::npos ? cell : cell.substr(arrow + 2);
+std::vector<double> After(const std::string& values) {
+  size_t arrow = values.find("->");
+  std::string after = arrow == std::string::npos ? values : values.substr(arrow + 2);
   double x = 0, y = 0, z = 0;
-  EXPECT_EQ(std::sscanf(values.c_str(), "%lf, %lf, %lf", &x, &y, &z), 3) << cell;
+  EXPECT_EQ(std::sscanf(after.c_str(), "%lf, %lf, %lf", &x, &y, &z), 3) << values;
   return {x, y, z};
 }
 
+double HostAngle(double degrees) { return degrees - 360 * std::floor(degrees / 360); }
+
+// Each layer of the result is in the summary, in order, with its four values as the result
+// has them (angles as the host shows them) to a hundredth.
 TEST(RunOutputs, SummaryShowsTheResultsValuesToAHundredth) {
   struct Case {
     const char* scene;
     const char* shown;  // a change or a copy as the summary marks it
-  } cases[] = {{"good_plugin.floating.json", "960.00, 540.00, 0.00 -> 972.50, 540.00, 0.00"},
-               {"good_plugin.panel.json", "Card*1 (copy of Card)"}};
+  } cases[] = {
+      {"good_plugin.floating.json", "    Position (px)             960.00, 540.00, 0.00 -> 972.50, 540.00, 0.00\n"},
+      {"good_plugin.panel.json", "  Card*1 (av, copy of Card)\n"}};
+  const struct {
+    const char* label;
+    const char* key;
+  } properties[] = {{"Position (px)", "position"},
+                    {"Orientation (degrees)", "orientation"},
+                    {"X/Y/Z Rotation (degrees)", "rotation"},
+                    {"Scale (%)", "scale"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     const std::string file = TempFile("summary.json");
@@ -81,28 +85,29 @@ TEST(RunOutputs, SummaryShowsTheResultsValuesToAHundredth) {
     ASSERT_EQ(run.status, 0u) << run.err;
     json result = json::parse(Slurp(file));
     DeleteFileA(file.c_str());
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("  ", 0) == 0) rows.push_back(Cells(line.substr(2)));
-    ASSERT_GE(rows.size(), result["layers"].size() + 1) << run.out;
-    ASSERT_EQ(rows[0],
-              (std::vector<std::string>{"layer", "type", "position", "orientation", "rotation", "scale", "keys"}));
-    for (size_t i = 0; i < result["layers"].size(); ++i) {
-      const json& layer = result["layers"][i];
-      const std::vector<std::string>& row = rows[i + 1];
-      ASSERT_EQ(row.size(), 7u) << run.out;
+    std::vector<std::string> lines;
+    std::istringstream text(run.out);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_EQ(lines.at(0), "layers: " + std::to_string(result["layers"].size()));
+    size_t at = 1;
+    for (const json& layer : result["layers"]) {
       std::string name = layer["name"];
-      if (!layer["duplicateOf"].is_null()) name += " (copy of " + layer["duplicateOf"].get<std::string>() + ")";
-      EXPECT_EQ(row[0], name);
-      EXPECT_EQ(row[1], layer["type"]);
-      const char* streams[] = {"position", "orientation", "rotation", "scale"};
-      for (int s = 0; s < 4; ++s) {
-        std::vector<double> shown = After(row[2 + s]);
-        for (int k = 0; k < 3; ++k)
-          EXPECT_NEAR(shown[k], layer[streams[s]][k].get<double>(), 0.005) << name << " " << streams[s];
+      while (at < lines.size() && lines[at].rfind("  " + name + " (" + layer["type"].get<std::string>(), 0) != 0) ++at;
+      ASSERT_LT(at + 4, lines.size()) << name << " is missing:\n" << run.out;
+      for (const auto& p : properties) {
+        const std::string& line = lines[++at];
+        ASSERT_EQ(line.rfind(std::string("    ") + p.label + "  ", 0), 0u) << line;
+        std::vector<double> shown = After(line.substr(4 + std::strlen(p.label)));
+        for (int k = 0; k < 3; ++k) {
+          double value = layer[p.key][k].get<double>();
+          if (std::string(p.key) == "orientation") value = HostAngle(value);
+          EXPECT_NEAR(shown[k], value, 0.005) << name << " " << p.key;
+        }
       }
-      EXPECT_EQ(row[6] != "-", !layer["keys"]["position"].empty()) << name;
+      const size_t keys = layer["keys"]["position"].size();
+      if (keys > 0) {
+        EXPECT_EQ(lines.at(at + 1), "    Position keys: " + std::to_string(keys)) << name;
+      }
     }
     EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("undo groups: 1\n  \"Goodplug\""), std::string::npos) << run.out;

@@ -187,15 +187,19 @@ TEST(RunnerTest, EveryVerbAnswersHelpWithItsOwnUsage) {
   for (const char* verb : {"run", "validate", "bench"}) {
     RunResult run = Hostsim(std::string(verb) + " --help");
     EXPECT_EQ(run.status, 0u) << verb << "\n" << run.err;
-    EXPECT_NE(run.out.find(std::string("hostsim ") + verb + " --plugin PATH"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("hostsim", run.out.find("hostsim") + 1), std::string::npos) << "another verb's usage:\n"
-                                                                                        << run.out;
-    EXPECT_NE(run.out.find("4  a failure of the harness or platform"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::string("usage: hostsim ") + verb + " --plugin PATH"), std::string::npos) << run.out;
+    for (const char* other : {"run", "validate", "bench"}) {
+      if (std::string(other) == verb) continue;
+      EXPECT_EQ(run.out.find(std::string("hostsim ") + other + " --plugin"), std::string::npos)
+          << "another verb's usage:\n" << run.out;
+    }
+    EXPECT_NE(run.out.find("4  a failure of the harness or the platform"), std::string::npos) << run.out;
   }
   RunResult all = Hostsim("--help");
   EXPECT_EQ(all.status, 0u);
   for (const char* verb : {"run", "validate", "bench"})
     EXPECT_NE(all.out.find(std::string("hostsim ") + verb + " "), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("hostsim VERB --help"), std::string::npos) << all.out;
 }
 
 }  // namespace
