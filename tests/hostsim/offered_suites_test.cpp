@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host.h"
 #include "model.h"
 #include "offered_suites.h"
 
@@ -23,6 +25,32 @@ TEST(OfferedSuitesTest, EachSuiteListsExactlyThePlacesItsTableImplements) {
       if (slots[place]) implemented.push_back(static_cast<int32_t>(place));
     for (const OfferedOperation& operation : suite.operations) listed.push_back(operation.place);
     EXPECT_EQ(listed, implemented);
+  }
+}
+
+// Each operation names itself as the table does. Called from a thread other than the
+// host's, an operation refuses before it reads any argument and names itself in the
+// violation, so every place can be called alike, with null arguments.
+TEST(OfferedSuitesTest, EachOperationGoesByTheNameTheTableGivesIt) {
+  Host host;
+  using AnyOperation = HostError (*)(void*, void*, void*, void*, void*, void*, void*, void*);
+  std::vector<std::string> expected;
+  std::thread other([&] {
+    for (const OfferedSuite& suite : OfferedSuites()) {
+      const void* const* slots = static_cast<const void* const*>(suite.table);
+      for (const OfferedOperation& operation : suite.operations) {
+        expected.push_back(OperationLabel(suite, operation) + " called from thread");
+        reinterpret_cast<AnyOperation>(const_cast<void*>(slots[operation.place]))(nullptr, nullptr, nullptr, nullptr,
+                                                                                 nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+  });
+  other.join();
+  const std::vector<Violation>& violations = host.Violations();
+  ASSERT_EQ(violations.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(violations[i].check, kCheckWrongThread);
+    EXPECT_EQ(violations[i].reason.rfind(expected[i], 0), 0u) << violations[i].reason;
   }
 }
 
