@@ -16,19 +16,30 @@ class FaultPlan {
   void Withhold(const std::string& suite, int32_t version) { withheld_.insert({suite, version}); }
   void Offer(const std::string& suite, int32_t version) { withheld_.erase({suite, version}); }
   bool Withheld(const std::string& suite, int32_t version) const { return withheld_.count({suite, version}) != 0; }
-  void Add(const Fault& fault) { faults_.push_back(fault); }
+  void Add(const Fault& fault) {
+    faults_.push_back(fault);
+    firedPerFault_.push_back(0);
+  }
   // Every added fault is dropped; calls keep being counted from the start of the session.
-  void ClearFaults() { faults_.clear(); }
+  void ClearFaults() {
+    faults_.clear();
+    firedPerFault_.clear();
+  }
 
   // Counts one call of the operation; true with *code when that call is to fail.
   bool Count(const std::string& suite, int32_t version, int32_t place, HostError* code);
   // How many calls were made to fail so far.
   int64_t Fired() const { return fired_; }
+  // How many calls each added fault made fail, in the order added.
+  const std::vector<int64_t>& FiredPerFault() const { return firedPerFault_; }
+  // How many calls of the operation were counted (the basic suite's at any version).
+  int64_t Calls(const std::string& suite, int32_t version, int32_t place) const;
 
  private:
   using OpKey = std::tuple<std::string, int32_t, int32_t>;
   std::set<std::pair<std::string, int32_t>> withheld_;
   std::vector<Fault> faults_;
+  std::vector<int64_t> firedPerFault_;
   std::map<OpKey, int64_t> counts_;
   int64_t fired_ = 0;
 };

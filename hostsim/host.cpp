@@ -124,6 +124,10 @@ size_t Host::OpenStreams() const { return state_->streams.size(); }
 size_t Host::OpenCollections() const { return state_->collections.size(); }
 size_t Host::HeldSuites() const { return state_->holds.size(); }
 int64_t Host::InjectedFailures() const { return state_->faults.Fired(); }
+std::vector<int64_t> Host::FaultsFired() const { return state_->faults.FiredPerFault(); }
+int64_t Host::OperationCalls(const std::string& suite, int32_t version, int32_t place) const {
+  return state_->faults.Calls(suite, version, place);
+}
 double Host::HostCallSeconds() const { return state_->clock.Seconds(); }
 const HostClock& Host::Clock() const { return state_->clock; }
 ClockCost Host::MeasureClockCost(int calls) { return MeasureOpClockCost(calls); }

@@ -187,6 +187,10 @@ class Host {
   size_t OpenCollections() const;
   size_t HeldSuites() const;  // outstanding acquisitions
   int64_t InjectedFailures() const;  // calls that an added fault made fail
+  // How many calls each fault made fail, in the order added (ClearFaults drops them).
+  std::vector<int64_t> FaultsFired() const;
+  // How many calls of the operation the plug-in made (the basic suite's at any version).
+  int64_t OperationCalls(const std::string& suite, int32_t version, int32_t place) const;
   // Seconds spent inside host operations the plug-in called, since the Host was made; the
   // plug-in's own code, also when a host operation calls back into it, is not counted.
   double HostCallSeconds() const;

@@ -34,7 +34,7 @@ const char kExitStatuses[] =
     "exit status:\n"
     "  0  success\n"
     "  1  checks failed (validate)\n"
-    "  2  bad input: an unreadable or invalid scene, command line or plug-in\n"
+    "  2  bad input: an unreadable or invalid scene, command line or plug-in, or an output that cannot be written\n"
     "  3  the plug-in crashed\n"
     "  4  a failure of the harness or platform (a process that could not be started, an internal error)\n";
 

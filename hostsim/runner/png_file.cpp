@@ -5,8 +5,6 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
-#include <fstream>
-
 namespace hostsim {
 
 namespace {
@@ -17,20 +15,13 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const Picture& picture, std::string* error) {
-  std::string encoded;
-  if (!stbi_write_png_to_func(Append, &encoded, picture.width, picture.height, 3, picture.rgb.data(),
-                              picture.width * 3)) {
-    *error = "the picture could not be encoded as PNG";
-    return false;
-  }
-  std::ofstream out(path, std::ios::binary);
-  out.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
-  if (!out) {
-    *error = "cannot write " + path;
-    return false;
-  }
-  return true;
+bool EncodePng(const Picture& picture, std::string* encoded, std::string* error) {
+  encoded->clear();
+  if (stbi_write_png_to_func(Append, encoded, picture.width, picture.height, 3, picture.rgb.data(),
+                             picture.width * 3))
+    return true;
+  *error = "the picture could not be encoded as PNG";
+  return false;
 }
 
 }  // namespace hostsim

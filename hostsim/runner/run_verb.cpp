@@ -1,9 +1,9 @@
 // The run verb: plays one scene and writes its result, summary and pictures (the usage is in
 // main.cpp).
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
+#include "output_file.h"
 #include "pretty_json.h"
 #include "run_options.h"
 #include "run_summary.h"
@@ -16,18 +16,20 @@ namespace hostsim {
 
 namespace {
 
-bool WriteText(const std::string& path, const std::string& text, std::string* error) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) return true;
-  *error = "cannot write " + path;
-  return false;
-}
+// Every output is tried, so that one that fails (a full disk under the pictures) costs no
+// other; each failure is one line on standard error.
+class Outputs {
+ public:
+  void Note(bool written, const std::string& error) {
+    if (written) return;
+    std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
+    failed_ = true;
+  }
+  bool failed() const { return failed_; }
 
-void Print(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+ private:
+  bool failed_ = false;
+};
 
 }  // namespace
 
@@ -53,21 +55,19 @@ int RunVerb(const std::vector<std::string>& args) {
   }
   for (const auto& warning : result["warnings"])
     std::fprintf(stderr, "hostsim run: warning: %s\n", warning.get<std::string>().c_str());
-  if (pictures && !pictures->Write(options.picturesFolder, &error)) {
-    std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
-    return kExitBadInput;
-  }
+  Outputs outputs;
   const std::string document = PrettyJson(result);
-  if (!options.resultFile.empty()) {
-    if (!WriteText(options.resultFile, document, &error)) {
-      std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
-      return kExitBadInput;
-    }
-  } else if (!options.summary) {
-    Print(document);
+  if (!options.resultFile.empty())
+    outputs.Note(WriteOutputFile("the result", options.resultFile, document, &error), error);
+  else if (!options.summary)
+    outputs.Note(WriteStandardOutput("the result", document, &error), error);
+  if (options.summary) outputs.Note(WriteStandardOutput("the summary", RunSummary(scene, result), &error), error);
+  if (pictures) {
+    std::vector<std::string> errors;
+    pictures->Write(options.picturesFolder, &errors);
+    for (const std::string& e : errors) outputs.Note(false, e);
   }
-  if (options.summary) Print(RunSummary(scene, result));
-  return kExitDone;
+  return outputs.failed() ? kExitBadInput : kExitDone;
 }
 
 }  // namespace hostsim

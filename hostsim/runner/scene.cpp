@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "offered_suites.h"
 #include "strict_json.h"
 
 namespace hostsim {
@@ -23,6 +24,66 @@ struct SceneError : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
   throw SceneError((path.empty() ? "/" : path) + ": " + what);
+}
+
+// "a, b and c".
+std::string Listing(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  return text;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// "\"AEGP Layer Suite\" 5, 8 and 10" for each suite name, in the host's order.
+std::string OfferedListing(bool with_basic) {
+  std::vector<std::string> names;
+  std::map<std::string, std::vector<std::string>> versions;
+  for (const OfferedSuite& suite : OfferedSuites()) {
+    const bool basic = std::string(suite.name) == kBasicSuiteLabel;
+    if (basic && !with_basic) continue;
+    if (versions.find(suite.name) == versions.end()) names.push_back(suite.name);
+    versions[suite.name].push_back(basic ? "(any version)" : std::to_string(suite.version));
+  }
+  std::vector<std::string> entries;
+  for (const std::string& name : names) entries.push_back(Quoted(name) + " " + Listing(versions[name]));
+  return Listing(entries);
+}
+
+// A scene may name only what the host has: a misspelt suite would be withheld or made to
+// fail in vain, and the scene would test nothing. The suite the pair names; fails at the
+// name or the version when the host has none, listing what it has.
+const OfferedSuite& OfferedSuiteAt(const std::string& name, int32_t version, bool with_basic,
+                                   const std::string& name_at, const std::string& version_at) {
+  const bool basic = name == kBasicSuiteLabel;
+  bool known_name = with_basic && basic;
+  std::vector<std::string> versions;
+  for (const OfferedSuite& suite : OfferedSuites()) {
+    if (name != suite.name || std::string(suite.name) == kBasicSuiteLabel) continue;
+    known_name = true;
+    versions.push_back(std::to_string(suite.version));
+  }
+  if (!known_name)
+    Fail(name_at, "the host has no suite " + Quoted(name) + (basic ? " to withhold: it hands it over at entry" : "") +
+                      " (it offers " + OfferedListing(with_basic) + ")");
+  const OfferedSuite* suite = FindOfferedSuite(name, version);
+  if (!suite)
+    Fail(version_at, "the host has no " + Quoted(name) + " " + std::to_string(version) + " (it offers version" +
+                         (versions.size() == 1 ? " " : "s ") + Listing(versions) + ")");
+  return *suite;
+}
+
+void CheckOffered(const Fault& fault, const std::string& at) {
+  const OfferedSuite& suite = OfferedSuiteAt(fault.suite, fault.version, true, at + "/suite", at + "/version");
+  if (FindOfferedOperation(suite, fault.place)) return;
+  std::vector<std::string> places;
+  for (const OfferedOperation& operation : suite.operations)
+    places.push_back(std::to_string(operation.place) + " " + operation.name);
+  const bool basic = fault.suite == kBasicSuiteLabel;
+  Fail(at + "/place", Quoted(fault.suite) + (basic ? "" : " " + std::to_string(fault.version)) +
+                          " has no operation at place " + std::to_string(fault.place) + " (it has " + Listing(places) +
+                          ")");
 }
 
 // Typed reads of one scene document, each naming its path when the type is wrong.
@@ -48,12 +109,8 @@ class Reader {
     }
   }
 
-  // "a, b and c".
   static std::string Listing(std::initializer_list<const char*> words) {
-    std::string text;
-    for (auto it = words.begin(); it != words.end(); ++it)
-      text += (it == words.begin() ? "" : it + 1 == words.end() ? " and " : ", ") + std::string(*it);
-    return text;
+    return hostsim::Listing(std::vector<std::string>(words.begin(), words.end()));
   }
 
   static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
@@ -137,6 +194,7 @@ void ReadHost(const json& host, Scene* scene) {
       std::string at = path + "/withhold/" + std::to_string(i);
       const json& pair = Reader::Array((*w)[i], at, 2, 2);
       scene->withhold.push_back({Reader::String(pair[0], at + "/0"), Reader::Int32(pair[1], at + "/1")});
+      OfferedSuiteAt(scene->withhold.back().first, scene->withhold.back().second, false, at + "/0", at + "/1");
     }
   }
   if (const json* f = Reader::Field(host, path, "faults")) {
@@ -157,6 +215,7 @@ void ReadHost(const json& host, Scene* scene) {
         fault.nth = static_cast<int32_t>(Reader::Integer(*nth, at + "/nth", 1, std::numeric_limits<int32_t>::max()));
       if (const json* code = Reader::Field(entry, at, "code")) fault.code = Reader::Int32(*code, at + "/code");
       if (const json* always = Reader::Field(entry, at, "always")) fault.always = Reader::Bool(*always, at + "/always");
+      CheckOffered(fault, at);
       scene->faults.push_back(fault);
     }
   }

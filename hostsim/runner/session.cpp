@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <unordered_map>
 
 #include "dialog_view.h"
 #include "host.h"
 #include "hostapi.h"
+#include "offered_suites.h"
 #include "result_json.h"
 
 namespace hostsim {
@@ -51,6 +53,40 @@ void SetItem(Host& host, const DialogStep& step) {
   }
 }
 
+// The user opens the menu (the host asks the plug-in to update its item) and picks the
+// item. A disabled item no user could pick is still run, so that a scene plays the same
+// whatever the plug-in makes of its selection; the warning says so.
+void PickTheCommand(Host& host) {
+  host.RunUpdateMenu();
+  std::optional<MenuItem> item = host.Menu();
+  if (!item || item->enabled) {
+    host.PickCommand();
+    return;
+  }
+  host.Warn("the menu item \"" + item->text +
+            "\" is disabled after the update-menu hook, so no user could pick it; the runner runs its command all "
+            "the same");
+  host.RunCommand(item->command);
+}
+
+// A fault that never fired tested nothing: the scene's writer is told how often the
+// operation was called.
+void WarnOfFaultsNeverFired(const Scene& scene, Host& host) {
+  const std::vector<int64_t> fired = host.FaultsFired();
+  for (size_t i = 0; i < scene.faults.size() && i < fired.size(); ++i) {
+    if (fired[i] != 0) continue;
+    const Fault& fault = scene.faults[i];
+    const OfferedSuite* suite = FindOfferedSuite(fault.suite, fault.version);
+    const OfferedOperation* operation = suite ? FindOfferedOperation(*suite, fault.place) : nullptr;
+    if (!operation) continue;  // the scene reader lets none of these through
+    const int64_t calls = host.OperationCalls(fault.suite, fault.version, fault.place);
+    const std::string nth = "call " + std::to_string(fault.nth);
+    host.Warn("the fault on " + OperationLabel(*suite, *operation) + " never fired: it was for " +
+              (fault.always ? "every call from " + nth : nth) + ", and the plug-in called it " +
+              std::to_string(calls) + (calls == 1 ? " time" : " times"));
+  }
+}
+
 }  // namespace
 
 void BuildProject(const Scene& scene, Host& host) {
@@ -85,7 +121,7 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
   if (scene.panels) {
     if (!host.TogglePanel()) host.Warn("the plug-in registered no panel to open");
   } else {
-    host.PickCommand();
+    PickTheCommand(host);
   }
   host.RunIdle();
   for (const DialogStep& step : scene.dialog) SetItem(host, step);
@@ -104,6 +140,7 @@ bool PlayScene(const Scene& scene, const std::string& plugin_path, nlohmann::ord
   record.menu = host.Menu();
   host.RunDeath();
   host.Unload();
+  WarnOfFaultsNeverFired(scene, host);
   *result = MakeResult(host, record);
   return true;
 }

@@ -2,20 +2,29 @@
 
 #include <windows.h>
 
-#include <fstream>
+#include "output_file.h"
 
 namespace hostsim {
 
 namespace {
 
-// Makes the folder and any missing parent; true when it exists afterwards.
-bool MakeFolder(const std::string& folder) {
-  if (folder.empty()) return false;
+// Makes the folder and any missing parent; false with the system's reason when it does not
+// exist afterwards.
+bool MakeFolder(const std::string& folder, std::string* reason) {
   DWORD attributes = GetFileAttributesA(folder.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
+    *reason = "a file of that name is in the way";
+    return false;
+  }
   size_t slash = folder.find_last_of("/\\");
-  if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':') MakeFolder(folder.substr(0, slash));
-  return CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+  if (slash != std::string::npos && slash > 0 && folder[slash - 1] != ':') {
+    std::string ignored;  // the folder's own failure below says why
+    MakeFolder(folder.substr(0, slash), &ignored);
+  }
+  if (CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+  *reason = SystemReason(GetLastError());
+  return false;
 }
 
 }  // namespace
@@ -40,19 +49,20 @@ void SessionPictures::AfterSteps(Host& host) {
   }
 }
 
-bool SessionPictures::Write(const std::string& folder, std::string* error) const {
-  if (!MakeFolder(folder)) {
-    *error = "cannot make the folder " + folder;
+bool SessionPictures::Write(const std::string& folder, std::vector<std::string>* errors) const {
+  std::string error;
+  if (folder.empty() || !MakeFolder(folder, &error)) {
+    errors->push_back("cannot make the folder " + folder + " for the pictures: " + error);
     return false;
   }
-  const std::string svg_path = folder + "\\layout.svg";
-  std::ofstream svg(svg_path, std::ios::binary);
-  svg << LayoutSvg(drawing_);
-  if (!svg) {
-    *error = "cannot write " + svg_path;
-    return false;
-  }
-  return !captured_ || WritePng(folder + "\\dialog.png", dialog_, error);
+  const size_t before = errors->size();
+  if (!WriteOutputFile("the layout picture", folder + "\\layout.svg", LayoutSvg(drawing_), &error))
+    errors->push_back(error);
+  std::string png;
+  if (captured_ && !(EncodePng(dialog_, &png, &error) &&
+                     WriteOutputFile("the dialog picture", folder + "\\dialog.png", png, &error)))
+    errors->push_back(error);
+  return errors->size() == before;
 }
 
 }  // namespace hostsim

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "layout_svg.h"
 #include "session_watch.h"
@@ -19,8 +20,9 @@ class SessionPictures : public SessionWatch {
   // A dialog that cannot be captured becomes a warning of the session.
   void AfterSteps(Host& host) override;
 
-  // False with a reason when a file cannot be written; the folder is made when missing.
-  bool Write(const std::string& folder, std::string* error) const;
+  // Each picture is written whole or not at all; false with one line per picture that
+  // could not be written. The folder is made when missing.
+  bool Write(const std::string& folder, std::vector<std::string>* errors) const;
 
  private:
   LayoutDrawing drawing_;

@@ -115,6 +115,21 @@ class StrictSax : public nlohmann::json_sax<json> {
   std::string error_;
 };
 
+// "line 3, column 2 (byte 41)" of the offset, counted from 1 as editors do.
+std::string Where(const std::string& text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + " (byte " + std::to_string(offset + 1) +
+         ")";
+}
+
 }  // namespace
 
 std::string PointerToken(const std::string& key) {
@@ -132,6 +147,14 @@ bool ParseStrictJson(const std::string& text, StrictJson* document, std::string*
   StrictSax sax(&parsed);
   if (!json::sax_parse(text, &sax)) {
     *error = sax.error().empty() ? "/: not valid JSON" : sax.error();
+    return false;
+  }
+  // The parser takes a NUL byte for the end of the text and the document as whole: what
+  // follows it, and the NUL itself, are not JSON (one inside a string already fails above).
+  size_t nul = text.find('\0');
+  if (nul != std::string::npos) {
+    *error = "/: not valid JSON: a NUL byte after the document, at " + Where(text, nul) +
+             "; only white space may follow it";
     return false;
   }
   *document = std::move(parsed);

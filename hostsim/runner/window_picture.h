@@ -21,7 +21,7 @@ struct Picture {
 // under wine.) False with a reason when it cannot be captured.
 bool CaptureWindow(HWND window, Picture* picture, std::string* error);
 
-// Encoded as PNG (stb_image_write) into the file.
-bool WritePng(const std::string& path, const Picture& picture, std::string* error);
+// The picture as the bytes of a PNG file (stb_image_write).
+bool EncodePng(const Picture& picture, std::string* encoded, std::string* error);
 
 }  // namespace hostsim

@@ -1,4 +1,5 @@
 // The basic suite: acquiring and releasing every other suite.
+#include "offered_suites.h"
 #include "op.h"
 #include "suite_tables.h"
 
@@ -45,29 +46,9 @@ HostError ReleaseSuite(const char* name, int32_t version) {
 const BasicSuite kBasicSuiteTable = {AcquireSuite, ReleaseSuite};
 
 const void* FindSuiteTable(const std::string& name, int32_t version) {
-  struct Row {
-    const char* name;
-    int32_t version;
-    const void* table;
-  };
-  static const Row kRows[] = {
-      {kRegisterSuiteName, kRegisterSuiteVersion, &kRegisterSuiteTable},
-      {kCommandSuiteName, kCommandSuiteVersion, &kCommandSuiteTable},
-      {kUtilitySuiteName, kUtilitySuiteVersion, &kUtilitySuiteTable},
-      {kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion, &kWorkspacePanelSuiteTable},
-      {kAppSuiteName, kAppSuiteVersion, &kAppSuiteTable},
-      {kItemSuiteName, kItemSuiteVersion, &kItemSuiteTable},
-      {kCompSuiteName, kCompSuiteVersion, &kCompSuiteTable},
-      {kCollectionSuiteName, kCollectionSuiteVersion, &kCollectionSuiteTable},
-      {kLayerSuiteName, kLayerSuiteVersion5, &kLayerSuite5Table},
-      {kLayerSuiteName, kLayerSuiteVersion8, &kLayerSuite8Table},
-      {kLayerSuiteName, kLayerSuiteVersion10, &kLayerSuite10Table},
-      {kStreamSuiteName, kStreamSuiteVersion, &kStreamSuiteTable},
-      {kKeyframeSuiteName, kKeyframeSuiteVersion, &kKeyframeSuiteTable},
-  };
-  for (const Row& row : kRows)
-    if (name == row.name && version == row.version) return row.table;
-  return nullptr;
+  if (name == kBasicSuiteLabel) return nullptr;  // handed over at entry, never acquired
+  const OfferedSuite* suite = FindOfferedSuite(name, version);
+  return suite ? suite->table : nullptr;
 }
 
 }  // namespace hostsim

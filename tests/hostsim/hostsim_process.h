@@ -32,16 +32,17 @@ struct RunResult {
   std::string err;
 };
 
-inline HANDLE Inheritable(const std::string& path) {
+inline HANDLE Inheritable(const std::string& path, DWORD disposition = CREATE_ALWAYS) {
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
+  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, disposition, 0, nullptr);
 }
 
-// Runs hostsim.exe with the arguments and collects what it printed.
-inline RunResult Hostsim(const std::string& arguments) {
-  std::string out_path = TempFile("out.txt");
+// Runs hostsim.exe with the arguments and collects what it printed; standard output goes to
+// the device when one is named (Z:\dev\full), and run.out stays empty.
+inline RunResult Hostsim(const std::string& arguments, const char* stdout_device = nullptr) {
+  std::string out_path = stdout_device ? stdout_device : TempFile("out.txt");
   std::string err_path = TempFile("err.txt");
-  HANDLE out = Inheritable(out_path);
+  HANDLE out = Inheritable(out_path, stdout_device ? OPEN_EXISTING : CREATE_ALWAYS);
   HANDLE err = Inheritable(err_path);
   STARTUPINFOA si{};
   si.cb = sizeof si;
@@ -72,9 +73,11 @@ inline RunResult Hostsim(const std::string& arguments) {
   }
   CloseHandle(out);
   CloseHandle(err);
-  run.out = Slurp(out_path);
+  if (!stdout_device) {
+    run.out = Slurp(out_path);
+    DeleteFileA(out_path.c_str());
+  }
   run.err = Slurp(err_path);
-  DeleteFileA(out_path.c_str());
   DeleteFileA(err_path.c_str());
   return run;
 }

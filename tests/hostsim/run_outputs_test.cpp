@@ -150,26 +150,60 @@ TEST(RunOutputs, PicturesShowTheLayoutAndTheDialog) {
   }
 }
 
+// The lines hostsim printed on standard error that are not warnings.
+std::vector<std::string> ErrorLines(const std::string& err) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("hostsim run: warning: ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+// Each output is written whole or not at all, the others are written all the same, and the
+// one that failed is named with the path as given and the system's reason.
 TEST(RunOutputs, AnOutputThatCannotBeWrittenGivesStatus2AndAReason) {
   const std::string file = TempFile("taken.txt");
   std::ofstream(file) << "a file, not a folder";
   const std::string nowhere = TempFile("no_such_folder") + "\\result.json";
   struct Case {
     std::string options;
-    const char* reason;
+    std::string reason;
+    bool resultShown;  // the result still reaches standard output
   } cases[] = {
-      {"--result \"" + nowhere + "\"", "cannot write"},
-      {"--pictures \"" + file + "\"", "cannot make the folder"},
-      {"--result a.json --result b.json", "--result is given twice"},
-      {"--pictures", "needs a value"},
+      {"--result \"" + nowhere + "\"", "cannot write the result to " + nowhere + ": ", false},
+      {"--result Z:\\dev\\full", "cannot write the result to Z:\\dev\\full: ", false},
+      {"--pictures \"" + file + "\"", "cannot make the folder " + file + " for the pictures: ", true},
+      {"--result a.json --result b.json", "--result is given twice", false},
+      {"--pictures", "needs a value", false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
     RunResult run = Hostsim(PlayArguments("good_plugin.floating.json", c.options));
-    EXPECT_EQ(run.status, 2u) << c.options;
-    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.options << "\n  gave: " << run.err;
-    EXPECT_EQ(run.out, "") << c.options;
+    EXPECT_EQ(run.status, 2u);
+    std::vector<std::string> lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << "gave: " << lines[0];
+    EXPECT_GT(lines[0].size(), lines[0].find(c.reason) + c.reason.size()) << "no reason given: " << lines[0];
+    if (c.resultShown) EXPECT_NO_THROW(json::parse(run.out));
+    else EXPECT_EQ(run.out, "");
   }
   DeleteFileA(file.c_str());
+}
+
+TEST(RunOutputs, StandardOutputThatCannotBeWrittenGivesStatus2) {
+  struct Case {
+    const char* options;
+    const char* reason;
+  } cases[] = {{"", "hostsim run: cannot write the result to standard output: "},
+               {"--summary", "hostsim run: cannot write the summary to standard output: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    RunResult run = Hostsim(PlayArguments("good_plugin.floating.json", c.options), "Z:\\dev\\full");
+    EXPECT_EQ(run.status, 2u);
+    std::vector<std::string> lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind(c.reason, 0), 0u) << lines[0];
+  }
 }
 
 TEST(RunOutputs, WarningsAlsoGoToStandardError) {

@@ -109,6 +109,49 @@ TEST(RunnerTest, FaultsAndWithheldSuitesComeFromTheScene) {
   EXPECT_EQ(result["layers"][1]["position"], json({101, 200, 50, 0}));
 }
 
+// A fault that never fires tests nothing: the warning names the operation and how often
+// the plug-in called it. One that fired says nothing more.
+TEST(RunnerTest, AFaultThatNeverFiredIsAWarning) {
+  struct Case {
+    const char* fault;
+    const char* warning;  // empty: none
+  } cases[] = {
+      {R"({"suite": "AEGP Stream Suite", "version": 4, "place": 14, "nth": 50})",
+       "the fault on set stream value (AEGP Stream Suite 4, place 14) never fired: it was for call 50, and the "
+       "plug-in called it 2 times"},
+      {R"({"suite": "AEGP Keyframe Suite", "version": 1, "place": 2, "always": true})",
+       "the fault on insert keyframe (AEGP Keyframe Suite 1, place 2) never fired: it was for every call from call 1, "
+       "and the "
+       "plug-in called it 0 times"},
+      {R"({"suite": "AEGP Stream Suite", "version": 4, "place": 14, "nth": 2})", ""},
+      {R"({"suite": "basic suite", "version": 9, "place": 1, "nth": 1})", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    RunResult run = Play("good_plugin.dll", SceneWith(std::string(R"(, "host": {"faults": [)") + c.fault +
+                                                      R"(]}, "dialog": [[210, 1]])"));
+    ASSERT_EQ(run.status, 0u) << run.err;
+    json warnings = json::parse(run.out)["warnings"];
+    if (*c.warning) EXPECT_EQ(warnings, json({c.warning}));
+    else EXPECT_EQ(warnings, json::array());
+  }
+}
+
+// No user can pick a disabled menu item; the runner does, so that a scene plays the same
+// whatever the plug-in's menu says, and says so.
+TEST(RunnerTest, ADisabledMenuCommandIsRunWithAWarning) {
+  RunResult run = Play("good_plugin.dll", R"({"format": 1, "project": {"layers": [
+      {"name": "A", "source": [64, 48], "selected": false}]}})");
+  ASSERT_EQ(run.status, 0u) << run.err;
+  json result = json::parse(run.out);
+  ASSERT_EQ(result["warnings"].size(), 1u) << result["warnings"].dump(1);
+  EXPECT_EQ(result["warnings"][0],
+            "the menu item \"Goodplug\" is disabled after the update-menu hook, so no user could pick it; the runner "
+            "runs its command all the same");
+  EXPECT_TRUE(result["dialog"]["visible"]);  // the command ran
+  EXPECT_NE(run.err.find("warning: the menu item \"Goodplug\" is disabled"), std::string::npos) << run.err;
+}
+
 TEST(RunnerTest, TheMisbehavingPluginIsReportedNotFatal) {
   RunResult run = Play("bad_plugin.dll", SceneWith(""));
   ASSERT_EQ(run.status, 0u) << run.err;
@@ -169,6 +212,11 @@ TEST(RunnerTest, HostileScenesGiveStatus2NamingTheFileAndThePlace) {
       {"misspelt.json", SceneWith(R"(, "aply": 2)"), "/aply: unknown key \"aply\""},
       {"twice.json", SceneWith(R"(, "apply": 1, "apply": 2)"), "/apply: the key \"apply\" is given twice"},
       {"cut.json", SceneWith("").substr(0, 60), ": not valid JSON"},
+      {"nul.json", SceneWith("") + std::string("\0\0more", 6), ": a NUL byte after the document, at line 9"},
+      {"place.json", SceneWith(R"(, "host": {"faults": [{"suite": "AEGP Stream Suite", "version": 4, "place": 3}]})"),
+       "/host/faults/0/place: \"AEGP Stream Suite\" 4 has no operation at place 3 (it has 2 get new layer stream"},
+      {"suite.json", SceneWith(R"(, "host": {"withhold": [["AEGP Stream Suit", 4]]})"),
+       "/host/withhold/0/0: the host has no suite \"AEGP Stream Suit\" (it offers "},
   };
   std::string plugin = "\"" + BesideTest("good_plugin.dll") + "\"";
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // Reading scenes: defaults, exact spellings, and a clear reason for every broken scene.
 #include <gtest/gtest.h>
 
+#include "offered_suites.h"
 #include "result_json.h"
 #include "scene.h"
 #include "session.h"
@@ -149,6 +150,28 @@ TEST(SceneTest, BrokenScenesSayWhatAndWhere) {
        "/project/layers/0/name: the key \"name\" is given twice"},
       {R"({"format": 1, "host": {"faults": [{"suite": "S", "suite": "T", "version": 1, "place": 2}]}})",
        "/host/faults/0/suite: the key \"suite\" is given twice"},
+      // Bytes after the document: the parser alone stops at a NUL and takes the rest for the end.
+      {std::string(R"({"format": 1})") + '\0' + "more", "/: not valid JSON: a NUL byte after the document, at line 1, column 14 (byte 14)"},
+      {std::string("{\"format\": 1}\n\n") + '\0', "a NUL byte after the document, at line 3, column 1"},
+      {R"({"format": 1} {"format": 1})", "/: not valid JSON"},
+      {R"({"format": 1} x)", "/: not valid JSON"},
+      // Suites, versions and places the host does not have, each with what it has.
+      {R"({"format": 1, "host": {"withhold": [["AEGP Layr Suite", 10]]}})",
+       "/host/withhold/0/0: the host has no suite \"AEGP Layr Suite\" (it offers \"AEGP Register Suite\" 6, "
+       "\"AEGP Command Suite\" 1, "},
+      {R"({"format": 1, "host": {"withhold": [["AEGP Layer Suite", 9]]}})",
+       "/host/withhold/0/1: the host has no \"AEGP Layer Suite\" 9 (it offers versions 5, 8 and 10)"},
+      {R"({"format": 1, "host": {"withhold": [["basic suite", 0]]}})",
+       "/host/withhold/0/0: the host has no suite \"basic suite\" to withhold: it hands it over at entry"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "S", "version": 1, "place": 2}]}})",
+       "/host/faults/0/suite: the host has no suite \"S\" (it offers \"basic suite\" (any version), "},
+      {R"({"format": 1, "host": {"faults": [{"suite": "AEGP Stream Suite", "version": 3, "place": 14}]}})",
+       "/host/faults/0/version: the host has no \"AEGP Stream Suite\" 3 (it offers version 4)"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "AEGP Stream Suite", "version": 4, "place": 3}]}})",
+       "/host/faults/0/place: \"AEGP Stream Suite\" 4 has no operation at place 3 (it has 2 get new layer stream, "
+       "6 dispose stream, 14 set stream value and 15 get layer stream value)"},
+      {R"({"format": 1, "host": {"faults": [{"suite": "basic suite", "version": 0, "place": 2}]}})",
+       "/host/faults/0/place: \"basic suite\" has no operation at place 2 (it has 0 acquire suite and 1 release suite)"},
   };
   for (const Case& c : cases) {
     Scene scene;
@@ -156,6 +179,31 @@ TEST(SceneTest, BrokenScenesSayWhatAndWhere) {
     EXPECT_FALSE(ParseScene(c.scene, &scene, &error)) << c.scene;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.scene << "\n  gave: " << error;
     EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;  // our words, not the parser's tag
+  }
+}
+
+TEST(SceneTest, WhiteSpaceMayFollowTheDocument) {
+  Scene scene;
+  std::string error;
+  EXPECT_TRUE(ParseScene("{\"format\": 1}\n \t\r\n", &scene, &error)) << error;
+}
+
+// Everything the host offers can be withheld or made to fail, the basic suite's
+// operations at any version.
+TEST(SceneTest, EverySuiteAndPlaceTheHostOffersIsTaken) {
+  for (const OfferedSuite& suite : OfferedSuites()) {
+    const bool basic = std::string(suite.name) == kBasicSuiteLabel;
+    for (const OfferedOperation& operation : suite.operations) {
+      std::string text = std::string(R"({"format": 1, "host": {"faults": [{"suite": ")") + suite.name +
+                         R"(", "version": )" + std::to_string(basic ? 7 : suite.version) + R"(, "place": )" +
+                         std::to_string(operation.place) + "}]" +
+                         (basic ? "" : std::string(R"(, "withhold": [[")") + suite.name + "\", " +
+                                           std::to_string(suite.version) + "]]") +
+                         "}}";
+      Scene scene;
+      std::string error;
+      EXPECT_TRUE(ParseScene(text, &scene, &error)) << text << "\n  gave: " << error;
+    }
   }
 }
 
