@@ -76,6 +76,13 @@ struct HostOptions {
   int32_t pluginId = 1;
   int32_t majorVersion = 13;  // passed to PluginEntry
   int32_t minorVersion = 28;
+  // A user's action through the window system (a click, typing, the pump after it) booked
+  // as the platform's time but for the plug-in's dialog procedure inside it; off, all of it
+  // is the plug-in's. The bench's split.
+  bool separatePlatformTime = false;
+  // The clock's counter and its ticks per second; the processor's when null.
+  HostClock::Counter clockCounter = nullptr;
+  double clockTicksPerSecond = 0;
 };
 
 class HostState;

@@ -40,7 +40,10 @@ HostState& Current() {
 bool HasCurrent() { return gCurrent != nullptr; }
 
 HostState::HostState(const HostOptions& opts)
-    : options(opts), uiThread(GetCurrentThreadId()), project(handles) {
+    : options(opts),
+      uiThread(GetCurrentThreadId()),
+      clock(opts.clockCounter ? HostClock(opts.clockCounter, opts.clockTicksPerSecond) : HostClock()),
+      project(handles) {
   if (gCurrent) {
     std::fprintf(stderr, "hostsim: only one Host may exist at a time\n");
     std::abort();
@@ -52,9 +55,9 @@ HostState::~HostState() { gCurrent = nullptr; }
 
 std::string HostState::Context() const { return callStack_.empty() ? "no call into the plug-in" : callStack_.back(); }
 
-void HostState::EnterPlugin(const std::string& what) {
+void HostState::EnterPlugin(const std::string& what, ClockSide side) {
   callStack_.push_back(what);  // the host's bookkeeping, on the host's time
-  clock.EnterPlugin();
+  clock.Enter(side);
 }
 
 void HostState::LeavePlugin() {

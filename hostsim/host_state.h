@@ -76,7 +76,11 @@ class HostState {
   // ---- The call stack into the plug-in ----
   // The innermost call the host made into the plug-in ("the idle hook"), or "no call".
   std::string Context() const;
-  void EnterPlugin(const std::string& what);
+  void EnterPlugin(const std::string& what, ClockSide side = ClockSide::kPlugin);
+  // Whose time a user's action through the window system is, outside the dialog procedure.
+  ClockSide WindowSystemSide() const {
+    return options.separatePlatformTime ? ClockSide::kPlatform : ClockSide::kPlugin;
+  }
   // Leaving the outermost call runs the checks that hold whenever the plug-in has returned.
   void LeavePlugin();
 
@@ -153,7 +157,9 @@ bool HasCurrent();
 // One call from the host into the plug-in (a hook, the entry, a message to its windows).
 class PluginCall {
  public:
-  PluginCall(HostState& host, const std::string& what) : host_(host) { host_.EnterPlugin(what); }
+  PluginCall(HostState& host, const std::string& what, ClockSide side = ClockSide::kPlugin) : host_(host) {
+    host_.EnterPlugin(what, side);
+  }
   ~PluginCall() { host_.LeavePlugin(); }
   PluginCall(const PluginCall&) = delete;
   PluginCall& operator=(const PluginCall&) = delete;

@@ -6,6 +6,7 @@
 #include "dialog_view.h"
 #include "host.h"
 #include "host_state.h"
+#include "timed_dialog_procedure.h"
 
 namespace hostsim {
 
@@ -56,8 +57,9 @@ bool Host::Click(int32_t id) {
   ItemInfo item = ReadItem(dialog, id);
   if (!Usable(s, dialog, item, "clicked", {ItemKind::kPushButton, ItemKind::kCheckBox, ItemKind::kRadioButton}))
     return false;
+  const TimedDialogProcedure timed(s, dialog);
   {
-    PluginCall call(s, "a click on " + ItemLabel(id));
+    PluginCall call(s, "a click on " + ItemLabel(id), s.WindowSystemSide());
     SendMessageA(item.control, BM_CLICK, 0, 0);
   }
   PumpMessages();
@@ -82,8 +84,9 @@ bool Host::Type(int32_t id, const std::string& text) {
   HWND dialog = DialogWindow();
   ItemInfo item = ReadItem(dialog, id);
   if (!Usable(s, dialog, item, "typed into", {ItemKind::kTextEdit})) return false;
+  const TimedDialogProcedure timed(s, dialog);
   {
-    PluginCall call(s, "typing into " + ItemLabel(id));
+    PluginCall call(s, "typing into " + ItemLabel(id), s.WindowSystemSide());
     SetFocus(item.control);
     // The edit itself tells its parent of the change (EN_UPDATE, EN_CHANGE).
     SendMessageA(item.control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -104,8 +107,9 @@ bool Host::Pick(int32_t id, int32_t index) {
                    std::to_string(item.entries.size()) + " entries)");
     return false;
   }
+  const TimedDialogProcedure timed(s, dialog);
   {
-    PluginCall call(s, "picking entry " + std::to_string(index) + " of " + ItemLabel(id));
+    PluginCall call(s, "picking entry " + std::to_string(index) + " of " + ItemLabel(id), s.WindowSystemSide());
     SendMessageA(item.control, CB_SETCURSEL, index, 0);
     SendMessageA(GetParent(item.control), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(item.control));
@@ -126,8 +130,9 @@ bool Host::CloseDialog() {
     s.journal.Warn("the dialog was not closed: no dialog window is shown");
     return false;
   }
+  const TimedDialogProcedure timed(s, dialog);
   {
-    PluginCall call(s, "the user closing the dialog");
+    PluginCall call(s, "the user closing the dialog", s.WindowSystemSide());
     SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
   PumpMessages();
@@ -135,9 +140,11 @@ bool Host::CloseDialog() {
 }
 
 void Host::PumpMessages() {
+  HostState& s = *state_;
+  const TimedDialogProcedure timed(s, s.options.separatePlatformTime ? DialogWindow() : nullptr);
   MSG msg;
   for (int n = 0; n < kMaxPumpedMessages && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++n) {
-    PluginCall call(*state_, "window messages");
+    PluginCall call(s, "window messages", s.WindowSystemSide());
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -12,6 +12,7 @@
 #include "host.h"
 #include "host_clock.h"
 #include "hostapi.h"
+#include "verbs.h"
 #include "watchdog.h"
 
 namespace hostsim {
@@ -69,7 +70,54 @@ ClockCost MedianClockCost(Host& host) {
   return rounds[rounds.size() / 2];
 }
 
+// "none" stands for outside every frame.
+constexpr const char* kSideNames[kClockSides + 1] = {"host", "plugin", "platform", "none"};
+
+nlohmann::ordered_json FramesJson(const ClockShare& clock) {
+  nlohmann::ordered_json frames = nlohmann::ordered_json::object();
+  for (int from = 0; from <= kClockSides; ++from)
+    for (int into = 0; into < kClockSides; ++into)
+      if (clock.frames[from][into] > 0)
+        frames[std::string(kSideNames[from]) + ">" + kSideNames[into]] = clock.frames[from][into];
+  return frames;
+}
+
+void FramesFromJson(const nlohmann::json& frames, ClockShare* clock) {
+  if (!frames.is_object()) return;
+  for (int from = 0; from <= kClockSides; ++from)
+    for (int into = 0; into < kClockSides; ++into)
+      clock->frames[from][into] =
+          frames.value(std::string(kSideNames[from]) + ">" + kSideNames[into], int64_t{0});
+}
+
+// The frames entered during the Apply, from the clock's counts before and after.
+void CountFrames(const HostClock& before, const HostClock& after, ClockShare* clock) {
+  for (int from = 0; from <= kClockSides; ++from) {
+    const ClockSide side = static_cast<ClockSide>(from);
+    const ClockSide* outer = from < kClockSides ? &side : nullptr;
+    for (int into = 0; into < kClockSides; ++into) {
+      const ClockSide inner = static_cast<ClockSide>(into);
+      clock->frames[from][into] = after.Frames(outer, inner) - before.Frames(outer, inner);
+    }
+  }
+}
+
 }  // namespace
+
+int64_t ClockShare::FrameCount() const {
+  int64_t count = 0;
+  for (const auto& from : frames)
+    for (int64_t n : from) count += n;
+  return count;
+}
+
+double ClockShare::BookedTo(ClockSide side) const {
+  const int s = static_cast<int>(side);
+  int64_t into = 0, around = 0;
+  for (int from = 0; from <= kClockSides; ++from) into += frames[from][s];
+  for (int n = 0; n < kClockSides; ++n) around += frames[s][n];
+  return inside * static_cast<double>(into) + outside * static_cast<double>(around);
+}
 
 nlohmann::ordered_json ToJson(const BenchResult& r) {
   nlohmann::ordered_json j;
@@ -82,13 +130,14 @@ nlohmann::ordered_json ToJson(const BenchResult& r) {
   j["applySeconds"] = r.applySeconds;
   j["measuredHostSeconds"] = r.measuredHostSeconds;
   j["measuredPluginSeconds"] = r.measuredPluginSeconds;
-  j["clockPerCallSeconds"] = r.clock.perCall;
-  j["clockInHostPerCallSeconds"] = r.clock.inHost;
-  j["clockHostFrames"] = r.clock.hostFrames;
-  j["clockPluginFrames"] = r.clock.pluginFrames;
+  j["measuredPlatformSeconds"] = r.measuredPlatformSeconds;
+  j["clockInsideSeconds"] = r.clock.inside;
+  j["clockOutsideSeconds"] = r.clock.outside;
+  j["clockFrames"] = FramesJson(r.clock);
   j["clockSeconds"] = r.clock.Seconds();
   j["hostSeconds"] = r.hostSeconds;
   j["pluginSeconds"] = r.pluginSeconds;
+  j["platformSeconds"] = r.platformSeconds;
   j["peakHeapBytes"] = r.peakHeapBytes;
   return j;
 }
@@ -104,17 +153,52 @@ BenchResult ResultFromJson(const nlohmann::json& j) {
   r.applySeconds = j.value("applySeconds", 0.0);
   r.measuredHostSeconds = j.value("measuredHostSeconds", 0.0);
   r.measuredPluginSeconds = j.value("measuredPluginSeconds", 0.0);
-  r.clock.perCall = j.value("clockPerCallSeconds", 0.0);
-  r.clock.inHost = j.value("clockInHostPerCallSeconds", 0.0);
-  r.clock.hostFrames = j.value("clockHostFrames", int64_t{0});
-  r.clock.pluginFrames = j.value("clockPluginFrames", int64_t{0});
+  r.measuredPlatformSeconds = j.value("measuredPlatformSeconds", 0.0);
+  r.clock.inside = j.value("clockInsideSeconds", 0.0);
+  r.clock.outside = j.value("clockOutsideSeconds", 0.0);
+  if (j.contains("clockFrames")) FramesFromJson(j["clockFrames"], &r.clock);
   r.hostSeconds = j.value("hostSeconds", 0.0);
   r.pluginSeconds = j.value("pluginSeconds", 0.0);
+  r.platformSeconds = j.value("platformSeconds", 0.0);
   r.peakHeapBytes = j.value("peakHeapBytes", int64_t{0});
   return r;
 }
 
+namespace {
+
+// The Apply measured: the click, end to end, and each side's time with its share of the
+// clock taken out.
+void MeasureApply(Host& host, const BenchCase& c, BenchResult* result) {
+  const ClockCost cost = MedianClockCost(host);
+  const size_t calls = host.CallCount();
+  const HostClock before = host.Clock();
+  const int64_t positions = host.ValuesSet(kStreamPosition);
+  {
+    Watchdog watchdog(c.limitSeconds, "Apply");
+    HeapMeter::ResetPeak();
+    const double start = WallSeconds();
+    host.Click(items::kApply);
+    result->applySeconds = WallSeconds() - start;
+  }
+  const HostClock& after = host.Clock();
+  result->measuredHostSeconds = after.Seconds() - before.Seconds();
+  result->measuredPluginSeconds = after.PluginSeconds() - before.PluginSeconds();
+  result->measuredPlatformSeconds = after.PlatformSeconds() - before.PlatformSeconds();
+  result->clock.inside = cost.inside;
+  result->clock.outside = cost.perCall - cost.inside;
+  CountFrames(before, after, &result->clock);
+  result->hostSeconds = result->measuredHostSeconds - result->clock.BookedTo(ClockSide::kHost);
+  result->pluginSeconds = result->measuredPluginSeconds - result->clock.BookedTo(ClockSide::kPlugin);
+  result->platformSeconds = result->measuredPlatformSeconds - result->clock.BookedTo(ClockSide::kPlatform);
+  result->written = host.ValuesSet(kStreamPosition) - positions;
+  result->hostCalls = static_cast<int64_t>(host.CallCount() - calls);
+}
+
+}  // namespace
+
 int RunBenchCase(const BenchCase& c) {
+  std::printf("%s\n", kCaseStartedLine);
+  std::fflush(stdout);
   BenchResult result;
   result.layers = c.repeats ? kRepeatedLayers : c.records;
   result.repeatCount = c.repeats ? c.records / kRepeatedLayers - 1 : 0;
@@ -122,9 +206,11 @@ int RunBenchCase(const BenchCase& c) {
   if (!FindLayout(c.tool, c.layout, &layout)) {
     result.problem = "no layout \"" + c.layout + "\" for " + c.tool;
     Print(result);
-    return 0;
+    return kExitInternal;
   }
-  Host host;
+  HostOptions options;
+  options.separatePlatformTime = true;
+  Host host(options);
   host.KeepCalls(false);  // counted only: a 10000-copy Apply makes 100 million
   host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
   for (const auto& [suite, version] : layout.withheld) host.Withhold(suite, version);
@@ -133,7 +219,7 @@ int RunBenchCase(const BenchCase& c) {
   if (!host.Load(c.plugin, &error)) {
     result.problem = "the plug-in could not be loaded: " + error;
     Print(result);
-    return 0;
+    return kExitBadInput;
   }
   bool metered = HeapMeter::Attach(host.PluginModule());
   host.RunEntry();
@@ -151,37 +237,14 @@ int RunBenchCase(const BenchCase& c) {
   host.RunIdle();
   if (!result.problem.empty()) {
     Print(result);
-    return 0;
+    return kExitInternal;
   }
-  const ClockCost cost = MedianClockCost(host);
-  const size_t calls = host.CallCount();
-  const double hostBefore = host.HostCallSeconds();
-  const double pluginBefore = host.Clock().PluginSeconds();
-  const int64_t hostFrames = host.Clock().HostFrames();
-  const int64_t pluginFrames = host.Clock().PluginFrames();
-  const int64_t positions = host.ValuesSet(kStreamPosition);
-  {
-    Watchdog watchdog(c.limitSeconds, "Apply");
-    HeapMeter::ResetPeak();
-    const double start = WallSeconds();
-    host.Click(items::kApply);
-    result.applySeconds = WallSeconds() - start;
-  }
-  result.measuredHostSeconds = host.HostCallSeconds() - hostBefore;
-  result.measuredPluginSeconds = host.Clock().PluginSeconds() - pluginBefore;
-  result.clock.perCall = cost.perCall;
-  result.clock.inHost = cost.inside;
-  result.clock.hostFrames = host.Clock().HostFrames() - hostFrames;
-  result.clock.pluginFrames = host.Clock().PluginFrames() - pluginFrames;
-  result.hostSeconds = result.measuredHostSeconds - result.clock.BookedToHost();
-  result.pluginSeconds = result.measuredPluginSeconds - (result.clock.Seconds() - result.clock.BookedToHost());
-  result.written = host.ValuesSet(kStreamPosition) - positions;
-  result.hostCalls = static_cast<int64_t>(host.CallCount() - calls);
+  MeasureApply(host, c, &result);
   result.peakHeapBytes = metered ? HeapMeter::PeakSinceReset() : -1;
   Print(result);
   host.RunDeath();
   host.Unload();
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace hostsim

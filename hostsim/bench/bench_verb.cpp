@@ -2,18 +2,25 @@
 //
 // For each tool and layout, Apply on each number of records, made of that many selected
 // layers or of ten layers with Repeat Layers: records written, host calls made, the
-// plug-in's own time apart from the host's and the clock's, and the plug-in's peak heap.
-// Each case runs in a process of its own (this program with --role case). A table on standard output, and JSON. A benchmark,
-// not a test: nothing here passes or fails on a time.
+// plug-in's own time apart from the host's, the platform's and the clock's, and the
+// plug-in's peak heap. Each case runs in a process of its own (this program with --role
+// case). A table on standard output, and JSON with --json. A benchmark, not a test: nothing
+// here passes or fails on a time.
+#include <windows.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "bench_case.h"
 #include "bench_layouts.h"
+#include "bench_verb.h"
+#include "case_process.h"
 #include "child_process.h"
 #include "host.h"
 #include "hostapi.h"
@@ -32,7 +39,7 @@ struct BenchRequest {
   std::vector<bool> forms = {false, true};  // repeats?
   std::string layout;  // only this one, when given
   double limitSeconds = 120;
-  int runs = 1;  // of each case; its times are the medians
+  int runs = 5;  // of each case; its times are the medians, so that one load spike is no reading
   std::string json;
   bool caseRole = false;
   BenchCase one;
@@ -80,16 +87,79 @@ bool ParseBenchRequest(const std::vector<std::string>& args, BenchRequest* r, st
   return true;
 }
 
-std::string ProbeToolName(const std::string& plugin) {
+// The plug-in's tool name, from a session of its own; false with the reason when the
+// plug-in cannot be loaded.
+bool ProbeToolName(const std::string& plugin, std::string* tool, std::string* error) {
   Host host;
   host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
-  std::string error;
-  if (!host.Load(plugin, &error)) return "";
+  if (!host.Load(plugin, error)) return false;
   host.RunEntry();
-  std::string tool = ToolName(host);
+  *tool = ToolName(host);
   host.RunDeath();
   host.Unload();
-  return tool;
+  return true;
+}
+
+// One series of the table: a layout in one form, over the sizes.
+struct Series {
+  std::string plugin;
+  std::string tool;
+  std::string layout;
+  bool repeats = false;
+  std::vector<int> sizes;
+};
+
+bool Runs(BenchForms forms, bool repeats) {
+  if (forms == BenchForms::kLayersOnly) return !repeats;
+  if (forms == BenchForms::kRepeatsOnly) return repeats;
+  return true;
+}
+
+// "a, b", or each quoted: layout names hold commas themselves.
+std::string Join(const std::vector<std::string>& names, bool quoted = false) {
+  std::string text;
+  for (const std::string& name : names)
+    text += (text.empty() ? "" : ", ") + (quoted ? "\"" + name + "\"" : name);
+  return text;
+}
+
+// Every series the request asks for; false with one line of reason when the plug-ins, the
+// layout or the forms and sizes select none.
+bool PlanSeries(const BenchRequest& r, std::vector<Series>* plan, std::string* error) {
+  std::vector<std::string> tools, layoutNames;
+  bool layoutFound = false;
+  for (const std::string& plugin : r.plugins) {
+    std::string tool;
+    if (!ProbeToolName(plugin, &tool, error))
+      return *error = plugin + ": the plug-in could not be loaded: " + *error, false;
+    const std::vector<BenchLayout> layouts = LayoutsOf(tool);
+    if (layouts.empty())
+      return *error = plugin + ": the bench knows no layouts of the tool \"" + tool +
+                      "\" (it knows Rondaxis, Apexfold, Hoopspread)",
+             false;
+    tools.push_back(tool);
+    for (const BenchLayout& layout : layouts) {
+      layoutNames.push_back(layout.name);
+      if (!r.layout.empty() && layout.name != r.layout) continue;
+      layoutFound = true;
+      for (bool repeats : r.forms) {
+        if (!Runs(layout.forms, repeats)) continue;
+        Series series{plugin, tool, layout.name, repeats, {}};
+        for (int records : r.sizes)
+          if (!repeats || records > 10) series.sizes.push_back(records);  // ten layers make no repeat
+        if (!series.sizes.empty()) plan->push_back(series);
+      }
+    }
+  }
+  if (!layoutFound)
+    return *error = "--layout \"" + r.layout + "\" names no layout of " + Join(tools) + "; the layouts: " +
+                    Join(layoutNames, true),
+           false;
+  if (plan->empty())
+    return *error = "no case to run: " + (r.layout.empty() ? std::string("the layouts") : "\"" + r.layout + "\"") +
+                    " in the forms asked for (repeats need more than 10 records)",
+           false;
+  return true;
 }
 
 struct Row {
@@ -100,23 +170,12 @@ struct Row {
   BenchResult result;
 };
 
-BenchResult RunCase(const BenchRequest& r, const std::string& plugin, const std::string& tool, const std::string& layout,
-                    int records, bool repeats) {
-  std::vector<std::string> args = {"bench", "--role", "case", "--plugin", plugin, "--tool", tool, "--layout", layout,
-                                   "--records", std::to_string(records), "--repeats", repeats ? "yes" : "no",
-                                   "--limit-seconds", std::to_string(static_cast<long long>(r.limitSeconds))};
-  BenchResult result;
-  bool got = false;
-  long status = RunSelf(args, [&](const std::string& line) {
-    if (line.rfind("@result ", 0) != 0) return;
-    result = ResultFromJson(nlohmann::json::parse(line.substr(8), nullptr, false));
-    got = true;
-  });
-  if (got) return result;
-  result.timedOut = status == kExitHang;
-  result.problem = result.timedOut ? "no result within " + std::to_string(static_cast<long long>(r.limitSeconds)) + " s"
-                                   : "the case ended with status " + std::to_string(status);
-  return result;
+CaseOutcome RunCase(const BenchRequest& r, const Series& series, int records, const CaseStart& start) {
+  const std::vector<std::string> args = {
+      "bench", "--role", "case", "--plugin", series.plugin, "--tool", series.tool, "--layout", series.layout,
+      "--records", std::to_string(records), "--repeats", series.repeats ? "yes" : "no",
+      "--limit-seconds", std::to_string(static_cast<long long>(r.limitSeconds))};
+  return RunCaseProcess(args, r.limitSeconds, start);
 }
 
 double Median(std::vector<double> values) {
@@ -125,14 +184,14 @@ double Median(std::vector<double> values) {
 }
 
 // The case run r.runs times: the first run's counts, each time the median of the runs'.
-BenchResult RunMedianCase(const BenchRequest& r, const std::string& plugin, const std::string& tool,
-                          const std::string& layout, int records, bool repeats) {
+CaseOutcome RunMedianCase(const BenchRequest& r, const Series& series, int records, const CaseStart& start) {
   std::vector<BenchResult> runs;
   for (int i = 0; i < r.runs; ++i) {
-    runs.push_back(RunCase(r, plugin, tool, layout, records, repeats));
-    if (!runs.back().problem.empty()) return runs.back();
+    CaseOutcome outcome = RunCase(r, series, records, start);
+    if (outcome.end != CaseEnd::kMeasured) return outcome;
+    runs.push_back(outcome.result);
   }
-  BenchResult median = runs.front();
+  CaseOutcome median{CaseEnd::kMeasured, runs.front()};
   const auto take = [&runs](double BenchResult::*field) {
     std::vector<double> values;
     for (const BenchResult& run : runs) values.push_back(run.*field);
@@ -143,13 +202,16 @@ BenchResult RunMedianCase(const BenchRequest& r, const std::string& plugin, cons
     for (const BenchResult& run : runs) values.push_back(run.clock.*field);
     return Median(values);
   };
-  median.applySeconds = take(&BenchResult::applySeconds);
-  median.measuredHostSeconds = take(&BenchResult::measuredHostSeconds);
-  median.measuredPluginSeconds = take(&BenchResult::measuredPluginSeconds);
-  median.hostSeconds = take(&BenchResult::hostSeconds);
-  median.pluginSeconds = take(&BenchResult::pluginSeconds);
-  median.clock.perCall = takeClock(&ClockShare::perCall);
-  median.clock.inHost = takeClock(&ClockShare::inHost);
+  BenchResult& m = median.result;
+  m.applySeconds = take(&BenchResult::applySeconds);
+  m.measuredHostSeconds = take(&BenchResult::measuredHostSeconds);
+  m.measuredPluginSeconds = take(&BenchResult::measuredPluginSeconds);
+  m.measuredPlatformSeconds = take(&BenchResult::measuredPlatformSeconds);
+  m.hostSeconds = take(&BenchResult::hostSeconds);
+  m.pluginSeconds = take(&BenchResult::pluginSeconds);
+  m.platformSeconds = take(&BenchResult::platformSeconds);
+  m.clock.inside = takeClock(&ClockShare::inside);
+  m.clock.outside = takeClock(&ClockShare::outside);
   return median;
 }
 
@@ -175,13 +237,17 @@ Growth GrowthOf(const Row& row, const Row* previous) {
   return {row.result.pluginSeconds / previous->result.pluginSeconds, NLogN(row.records) / NLogN(previous->records)};
 }
 
-constexpr const char* kRowFormat = "%-10s %-58s %-7s %7s %7s %10s %9s %9s %9s %8s %6s %8s %8s %6s %6s %8s %9s\n";
+constexpr const char* kRowFormat =
+    "%-10s %-58s %-7s %7s %7s %10s %9s %9s %9s %11s %8s %6s %8s %9s %6s %7s %8s %9s\n";
 
 void PrintHeader() {
   std::printf(kRowFormat, "tool", "layout", "form", "records", "written", "host calls", "Apply ms", "host ms",
-              "own ms", "clock ms", "own %", "own us/w", "host us/w", "own x", "nlogn x", "heap B/w", "peak heap");
+              "own ms", "platform ms", "clock ms", "own %", "own us/w", "host us/w", "own x", "nlogn x", "heap B/w",
+              "peak heap");
   std::fflush(stdout);
 }
+
+std::string Ms(double seconds) { return Fixed(seconds * 1e3, 2); }
 
 void PrintRow(const Row& row, const Row* previous) {
   const BenchResult& r = row.result;
@@ -197,9 +263,8 @@ void PrintRow(const Row& row, const Row* previous) {
   const std::string heapPerRecord = r.peakHeapBytes < 0 ? "?" : Fixed(r.peakHeapBytes / written, 0);
   std::printf(kRowFormat, row.tool.c_str(), row.layout.c_str(), row.repeats ? "repeats" : "layers",
               std::to_string(row.records).c_str(), std::to_string(r.written).c_str(),
-              std::to_string(r.hostCalls).c_str(), Fixed(r.applySeconds * 1e3, 1).c_str(),
-              Fixed(r.hostSeconds * 1e3, 1).c_str(), Fixed(r.pluginSeconds * 1e3, 1).c_str(),
-              Fixed(r.clock.Seconds() * 1e3, 1).c_str(),
+              std::to_string(r.hostCalls).c_str(), Ms(r.applySeconds).c_str(), Ms(r.hostSeconds).c_str(),
+              Ms(r.pluginSeconds).c_str(), Ms(r.platformSeconds).c_str(), Ms(r.clock.Seconds()).c_str(),
               r.hostSeconds > 0 ? Fixed(100 * r.pluginSeconds / r.hostSeconds, 1).c_str() : "",
               Fixed(r.pluginSeconds * 1e6 / written, 2).c_str(), Fixed(r.hostSeconds * 1e6 / written, 2).c_str(),
               growth.own > 0 ? Fixed(growth.own, 1).c_str() : "", growth.nLogN > 0 ? Fixed(growth.nLogN, 1).c_str() : "",
@@ -208,41 +273,38 @@ void PrintRow(const Row& row, const Row* previous) {
 }
 
 // How the time was split, said once under the table.
-void PrintLegend(const std::vector<Row>& rows) {
-  std::vector<double> perCall, inHost;
+void PrintLegend(const BenchRequest& r, const std::vector<Row>& rows) {
+  std::vector<double> perFrame, inside;
   for (const Row& row : rows) {
     if (!row.result.problem.empty()) continue;
-    perCall.push_back(row.result.clock.perCall * 1e6);
-    inHost.push_back(row.result.clock.inHost * 1e6);
+    perFrame.push_back(row.result.clock.PerFrame() * 1e9);
+    inside.push_back(row.result.clock.inside * 1e9);
   }
   std::printf(
       "\nApply ms: the click on Apply, end to end. host ms: inside host operations, from each suite\n"
       "  function's entry to its return (the host's bookkeeping and texts included). own ms: inside the\n"
-      "  click's call into the plug-in and outside host operations. Both less their share of the clock;\n"
-      "  clock ms: what timing the calls cost, two counter readings per call, calibrated per case on\n"
-      "  calls that do nothing; the rest of Apply ms is the simulated host's own handling of the click.\n"
-      "  own %%: own over host. written: records placed and written back (Positions set); per-record\n"
-      "  figures are per written record. own x: own time over the previous size's; nlogn x: n log n\n"
-      "  over the same sizes.\n");
-  if (!perCall.empty()) {
-    std::sort(perCall.begin(), perCall.end());
-    std::sort(inHost.begin(), inHost.end());
-    std::printf("clock per call: %s to %s us (median %s), of which %s us (median) fell inside the host's time\n",
-                Fixed(perCall.front(), 3).c_str(), Fixed(perCall.back(), 3).c_str(),
-                Fixed(perCall[perCall.size() / 2], 3).c_str(), Fixed(inHost[inHost.size() / 2], 3).c_str());
+      "  plug-in's hooks and dialog procedure and outside host operations. platform ms: the rest of the\n"
+      "  click and of the message pump after it, the window system's handling outside the plug-in. Each\n"
+      "  less its share of the clock; clock ms: what timing cost, two counter readings per frame,\n"
+      "  calibrated per case on host calls that do nothing made from the plug-in's side; the rest of\n"
+      "  Apply ms is the simulated host's own handling of the click. own %%: own over host. written:\n"
+      "  records placed and written back (Positions set); per-record figures are per written record.\n"
+      "  own x: own time over the previous size's; nlogn x: n log n over the same sizes. Times are the\n"
+      "  medians of %d runs of each case.\n",
+      r.runs);
+  if (!perFrame.empty()) {
+    std::sort(perFrame.begin(), perFrame.end());
+    std::sort(inside.begin(), inside.end());
+    std::printf("clock per frame: %s to %s ns (median %s), of which %s ns (median) fell inside the frame\n",
+                Fixed(perFrame.front(), 1).c_str(), Fixed(perFrame.back(), 1).c_str(),
+                Fixed(perFrame[perFrame.size() / 2], 1).c_str(), Fixed(inside[inside.size() / 2], 1).c_str());
   }
   std::fflush(stdout);
 }
 
-bool Runs(BenchForms forms, bool repeats) {
-  if (forms == BenchForms::kLayersOnly) return !repeats;
-  if (forms == BenchForms::kRepeatsOnly) return repeats;
-  return true;
-}
-
 nlohmann::ordered_json Document(const std::vector<Row>& rows, const std::vector<Growth>& growths) {
   nlohmann::ordered_json doc;
-  doc["format"] = 2;
+  doc["format"] = 3;
   doc["cases"] = nlohmann::ordered_json::array();
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
@@ -262,41 +324,64 @@ nlohmann::ordered_json Document(const std::vector<Row>& rows, const std::vector<
   return doc;
 }
 
-int RunBench(const BenchRequest& r) {
+// The file whole, or none and the reason.
+bool WriteJson(const std::string& path, const std::string& text, std::string* error) {
+  {
+    std::ofstream out(path, std::ios::binary);
+    if (out) out << text;
+    if (out && out.flush()) return true;
+  }
+  *error = "the JSON could not be written to " + path + ": " + std::strerror(errno);
+  DeleteFileA(path.c_str());
+  return false;
+}
+
+// What the bench's status becomes after a case: a crash is the plug-in's, a case that could
+// not run the harness's; a time past the limit is a reading.
+int StatusAfter(CaseEnd end, int status) {
+  if (end == CaseEnd::kCrashed) return std::max(status, static_cast<int>(kExitCrashed));
+  if (end == CaseEnd::kFailed || end == CaseEnd::kNeverStarted)
+    return std::max(status, static_cast<int>(kExitInternal));
+  return status;
+}
+
+int RunBench(const BenchRequest& r, const CaseStart& start) {
+  std::vector<Series> plan;
+  std::string error;
+  if (!PlanSeries(r, &plan, &error)) {
+    std::fprintf(stderr, "hostsim bench: %s\n", error.c_str());
+    return kExitBadInput;
+  }
   std::vector<Row> rows;
   std::vector<Growth> growths;
+  int status = kExitDone;
   PrintHeader();
-  for (const std::string& plugin : r.plugins) {
-    std::string tool = ProbeToolName(plugin);
-    std::vector<BenchLayout> layouts = LayoutsOf(tool);
-    if (layouts.empty()) std::printf("%s: no layouts known for \"%s\"\n", plugin.c_str(), tool.c_str());
-    for (const BenchLayout& layout : layouts) {
-      if (!r.layout.empty() && layout.name != r.layout) continue;
-      for (bool repeats : r.forms) {
-        if (!Runs(layout.forms, repeats)) continue;
-        size_t previous = rows.size();  // none yet in this series
-        for (int records : r.sizes) {
-          if (repeats && records <= 10) continue;  // ten layers make no repeat
-          rows.push_back(
-              {tool, layout.name, repeats, records, RunMedianCase(r, plugin, tool, layout.name, records, repeats)});
-          const Row* before = previous < rows.size() - 1 ? &rows[previous] : nullptr;
-          growths.push_back(GrowthOf(rows.back(), before));
-          PrintRow(rows.back(), before);
-          previous = rows.size() - 1;
-          if (rows.back().result.timedOut) break;  // the next size would only take longer
-        }
-      }
+  for (const Series& series : plan) {
+    size_t previous = rows.size();  // none yet in this series
+    for (int records : series.sizes) {
+      CaseOutcome outcome = RunMedianCase(r, series, records, start);
+      rows.push_back({series.tool, series.layout, series.repeats, records, outcome.result});
+      const Row* before = previous < rows.size() - 1 ? &rows[previous] : nullptr;
+      growths.push_back(GrowthOf(rows.back(), before));
+      PrintRow(rows.back(), before);
+      previous = rows.size() - 1;
+      status = StatusAfter(outcome.end, status);
+      if (outcome.end != CaseEnd::kMeasured) break;  // the next size would only take longer, or fail alike
     }
   }
-  PrintLegend(rows);
-  std::string json = PrettyJson(Document(rows, growths));
-  if (r.json.empty()) {
-    std::fwrite(json.data(), 1, json.size(), stdout);
-  } else {
-    std::ofstream(r.json, std::ios::binary) << json;
+  PrintLegend(r, rows);
+  if (!r.json.empty()) {
+    if (!WriteJson(r.json, PrettyJson(Document(rows, growths)), &error)) {
+      std::fprintf(stderr, "hostsim bench: %s\n", error.c_str());
+      return std::max(status, static_cast<int>(kExitBadInput));
+    }
     std::printf("JSON written to %s\n", r.json.c_str());
   }
-  return kExitDone;
+  if (status != kExitDone)
+    std::fprintf(stderr, "hostsim bench: %s\n",
+                 status == kExitCrashed ? "a case crashed (its row says how)"
+                                        : "a case could not be run (its row says why): a failure of the harness");
+  return status;
 }
 
 std::string Joined(const std::vector<int>& numbers) {
@@ -332,8 +417,8 @@ VerbHelp BenchHelp() {
   VerbHelp help;
   help.purpose =
       "Times one Apply per tool, layout and number of records, each case in a process of its own, and prints a "
-      "table: records written, host calls, the host's time, the plug-in's own time apart from it and the "
-      "clock's, and the plug-in's peak heap. A benchmark: nothing passes or fails on a time.";
+      "table: records written, host calls, the host's time, the plug-in's own time apart from it, the "
+      "platform's part of the click and the pump, the clock's, and the plug-in's peak heap. A benchmark: nothing passes or fails on a time.";
   help.options = {
       {"plugin", "PATH", "a plug-in DLL to time; give it again for more"},
       {"sizes", "N,N...", "the numbers of records, each 1 to 1000000 (default " + Joined(defaults.sizes) + ")"},
@@ -358,13 +443,15 @@ VerbHelp BenchHelp() {
       {kExitDone, "the table was made"},
       {kExitBadInput,
        "bad input: a command line that cannot be used, a plug-in that cannot be loaded or that the bench has no "
-       "layouts for, or a --layout that names none"},
-      {kExitInternal, "a failure of the harness or the platform: a case's process could not start or failed"},
+       "layouts for, a --layout that names none, or a --json file that cannot be written"},
+      {kExitCrashed, "a case crashed the plug-in's process (its row says how)"},
+      {kExitInternal, "a failure of the harness or the platform: a case's process could not start, after three "
+                      "tries, or ended without its figures"},
   };
   return help;
 }
 
-int BenchVerb(const std::vector<std::string>& args) {
+int Bench(const std::vector<std::string>& args, const CaseStart& start) {
   BenchRequest request;
   std::string error;
   if (!ParseBenchRequest(args, &request, &error)) {
@@ -377,7 +464,9 @@ int BenchVerb(const std::vector<std::string>& args) {
     request.one.limitSeconds = request.limitSeconds;
     return RunBenchCase(request.one);
   }
-  return RunBench(request);
+  return RunBench(request, start);
 }
+
+int BenchVerb(const std::vector<std::string>& args) { return Bench(args, RunSelf); }
 
 }  // namespace hostsim

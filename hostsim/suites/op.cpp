@@ -38,17 +38,29 @@ void Op::Violate(const std::string& check, const std::string& what) const {
   host_.Violate(check, label_ + " in " + host_.Context() + ": " + what);
 }
 
+namespace {
+
+// A suite function that does nothing, reached through a pointer as the plug-in reaches one.
+__attribute__((noinline)) void TimedNothing() { const OpTimer timer; }
+void (*volatile gTimedNothing)() = TimedNothing;
+
+}  // namespace
+
+// Measured as the clock is used: from inside the plug-in's frame, so that the reading on the
+// way in and out of each call falls on both sides as it does in an Apply.
 ClockCost MeasureOpClockCost(int calls) {
   HostClock& clock = Current().clock;
-  const double bookedBefore = clock.Seconds();
-  const double start = WallSeconds();
-  for (int i = 0; i < calls; ++i) const OpTimer timer;
-  const double wall = WallSeconds() - start;
-  const double booked = clock.Seconds() - bookedBefore;
+  clock.EnterPlugin();
+  const double hostBefore = clock.Seconds();
+  const double pluginBefore = clock.PluginSeconds();
+  for (int i = 0; i < calls; ++i) gTimedNothing();
+  const double host = clock.Seconds() - hostBefore;
+  const double plugin = clock.PluginSeconds() - pluginBefore;
+  clock.LeavePlugin();
   ClockCost cost;
   if (calls > 0) {
-    cost.perCall = wall / calls;
-    cost.inside = booked / calls;
+    cost.inside = host / calls;
+    cost.perCall = (host + plugin) / calls;
   }
   return cost;
 }
