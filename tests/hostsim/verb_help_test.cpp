@@ -62,7 +62,7 @@ TEST(VerbHelpTest, EveryOptionTheParserTakesIsShownWithItsMeaning) {
 }
 
 TEST(VerbHelpTest, EachVerbTellsTheStatusesItReturns) {
-  const std::vector<std::vector<int>> returned = {{0, 2, 3, 4}, {0, 1, 2, 4}, {0, 2, 4}};
+  const std::vector<std::vector<int>> returned = {{0, 2, 3, 4}, {0, 1, 2, 4}, {0, 2, 3, 4}};
   const std::vector<VerbTable> verbs = Verbs();
   for (size_t i = 0; i < verbs.size(); ++i) {
     RunResult run = Hostsim(std::string(verbs[i].verb) + " --help");
