@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     Flaws, FlawTest,
     ::testing::Values(FlawCase{"nan", {"--check", "fuzz", "--rounds", "6"}, "fuzz", "violation non-finite-value"},
                       FlawCase{"hang", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2"}, "fuzz",
-                               "hang: Apply had not returned after 2 s"},
+                               "hang: Apply made no host call for 2 s (it made no host call)"},
+                      FlawCase{"slow", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2"}, "fuzz",
+                               "still calling the host (it made "},
                       FlawCase{"crash", {"--check", "fuzz", "--rounds", "3"}, "fuzz",
                                "crash: exception 0xc0000005 at flawed_crash.dll+0x"},
                       FlawCase{"abort", {"--check", "fuzz", "--rounds", "3"}, "fuzz", "crash: the process aborted"},
@@ -122,6 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"},
                       FlawCase{"tls", {"--check", "lifecycle"}, "lifecycle", "TLS indexes were kept"}),
     [](const ::testing::TestParamInfo<FlawCase>& info) { return std::string(info.param.flaw); });
+
+// The host keeps the latest calls, not all of them: --trace shows those of the Apply that
+// was stopped.
+TEST(ValidateTest, TheTraceOfAStoppedApplyShowsItsLatestHostCalls) {
+  Validation v = Validate("slow", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2", "--trace", "yes"});
+  EXPECT_EQ(v.status, 1) << v.All();
+  int shown = 0, stopped = 0;
+  for (const std::string& line : v.lines) {
+    shown += line.rfind("  trace: host call ", 0) == 0;
+    stopped += line.rfind("FAIL fuzz round ", 0) == 0;
+  }
+  EXPECT_GT(stopped, 0) << v.All();
+  EXPECT_EQ(shown, 16 * stopped) << "the latest 16 calls of each stopped Apply\n" << v.All();
+  EXPECT_TRUE(v.Has(": get main window")) << v.All();
+}
 
 TEST(ValidateTest, TheReplayCommandFailsTheSameWay) {
   Validation first = Validate("nan", {"--check", "fuzz", "--rounds", "6"});
