@@ -1,5 +1,7 @@
 #include "validation_session.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -8,6 +10,7 @@
 #include "common_items.h"
 #include "hostapi.h"
 #include "protocol.h"
+#include "verbs.h"
 #include "watchdog.h"
 
 namespace hostsim {
@@ -77,8 +80,16 @@ ValidationSession::ValidationSession(const ValidationSettings& settings, bool pa
 }
 
 bool ValidationSession::Load() {
+  static bool loaded_before = false;  // in this process
   std::string error;
-  if (host_.Load(settings_.plugin, &error)) return true;
+  if (host_.Load(settings_.plugin, &error)) {
+    loaded_before = true;
+    return true;
+  }
+  if (settings_.beginsRun && !loaded_before) {
+    protocol::Unloadable(error);
+    TerminateProcess(GetCurrentProcess(), kExitBadInput);
+  }
   protocol::Fail("the plug-in could not be loaded: " + error);
   return false;
 }

@@ -185,10 +185,29 @@ TEST(ValidateTest, CommandLinesThatMakeNoSenseAreRefused) {
   for (const auto& args : refused) EXPECT_EQ(Hostsim(args).status, 2) << args.back();
 }
 
-TEST(ValidateTest, APluginThatCannotBeLoadedFailsEveryCase) {
-  Validation v = Hostsim({"validate", "--plugin", BesideTest("no_such_plugin.dll"), "--check", "threading"});
-  EXPECT_EQ(v.status, 1) << v.All();
-  EXPECT_TRUE(v.Has("the plug-in could not be loaded")) << v.All();
+// A plug-in that cannot be loaded at all is bad input: one line says why, and no check runs.
+TEST(ValidateTest, APluginThatCannotBeLoadedIsBadInputToldOnce) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, dir);
+  const std::string text_file = std::string(dir) + "validate_not_a_dll_" + std::to_string(GetCurrentProcessId()) + ".dll";
+  HANDLE file = CreateFileA(text_file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, "not a DLL\n", 10, &written, nullptr);
+  CloseHandle(file);
+  const std::vector<std::pair<std::string, std::string>> unloadable = {
+      {BesideTest("no_such_plugin.dll"), ": not found"},
+      {BesideTest("heap_user.dll"), "it does not export PluginEntry"},
+      {text_file, "cannot load "},
+  };
+  for (const auto& [plugin, why] : unloadable) {
+    Validation v = Hostsim({"validate", "--plugin", plugin, "--rounds", "3"});
+    EXPECT_EQ(v.status, 2) << v.All();
+    const std::string* reason = v.Find("hostsim validate: cannot ");
+    ASSERT_NE(reason, nullptr) << v.All();
+    EXPECT_NE(reason->find(why), std::string::npos) << v.All();
+    EXPECT_EQ(v.lines.size(), 2u) << "the run's first line and the reason\n" << v.All();
+  }
+  DeleteFileA(text_file.c_str());
 }
 
 }  // namespace
