@@ -46,10 +46,12 @@ DWORD WINAPI Watchdog::Watch(void* self) {
 }
 
 std::string Watchdog::Verdict(ULONGLONG now, size_t calls) {
-  std::string progress = work_.progress ? " (" + work_.progress() + ")" : "";
+  auto with_progress = [this](const std::string& failure) {
+    return work_.progress ? failure + " (" + work_.progress() + ")" : failure;
+  };
   if (!work_.calls) {
     if (now - start_ < milliseconds_) return "";
-    return "hang: " + what_ + " had not returned after " + Seconds(milliseconds_) + progress;
+    return with_progress("hang: " + what_ + " had not returned after " + Seconds(milliseconds_));
   }
   grew_ = calls != calls_;
   if (grew_) {
@@ -57,12 +59,12 @@ std::string Watchdog::Verdict(ULONGLONG now, size_t calls) {
     lastCallSeen_ = now;
   }
   if (now - lastCallSeen_ >= milliseconds_)
-    return "hang: " + what_ + " made no host call for " + Seconds(milliseconds_) + progress;
+    return with_progress("hang: " + what_ + " made no host call for " + Seconds(milliseconds_));
   // Past the time, a call that made no host call since the poll before is waited for: it
   // either calls the host again (too slow) or stays quiet for the whole time (a hang).
   if (now - start_ >= milliseconds_ && grew_)
-    return "too slow: " + what_ + " had not returned after " + Seconds(milliseconds_) +
-           ", still calling the host" + progress;
+    return with_progress("too slow: " + what_ + " had not returned after " + Seconds(milliseconds_) +
+                         ", still calling the host");
   return "";
 }
 
