@@ -24,19 +24,12 @@ int64_t RepeatsInDialog(const Host& host) {
   const std::string text = host.Item(items::kRepeatCount).text;
   char* end = nullptr;
   const long long count = std::strtoll(text.c_str(), &end, 10);
-  if (end == text.c_str()) return std::max<int64_t>(kMaxFuzzRepeats, kMinRepeatCount);
+  if (end == text.c_str()) return kMaxFuzzRepeats;
   return std::clamp<int64_t>(count, kMinRepeatCount, kMaxRepeatCount);
 }
 
-}  // namespace
-
-std::string DescribeBudget(const ApplyBudget& budget, bool copies_by_command) {
-  std::string text = "each Apply at most " + std::to_string(budget.records) + " records";
-  if (copies_by_command)
-    text += " and " + std::to_string(budget.recordsTimesLayers) + " copies x layers by command";
-  return text;
-}
-
+// The most of `selected` layers an Apply may take when Repeat Layers makes `repeats` copies
+// of each in a composition of `layers` layers.
 int64_t SelectionWithinBudget(const ApplyBudget& budget, bool copies_by_command, int64_t selected,
                               int64_t repeats, int64_t layers) {
   auto fits = [&](int64_t s) {
@@ -48,6 +41,15 @@ int64_t SelectionWithinBudget(const ApplyBudget& budget, bool copies_by_command,
   int64_t s = selected;
   while (s > 0 && !fits(s)) --s;
   return s;
+}
+
+}  // namespace
+
+std::string DescribeBudget(const ApplyBudget& budget, bool copies_by_command) {
+  std::string text = "each Apply at most " + std::to_string(budget.records) + " records";
+  if (copies_by_command)
+    text += " and " + std::to_string(budget.recordsTimesLayers) + " copies x layers by command";
+  return text;
 }
 
 void KeepApplyWithinBudget(Host& host, const ApplyBudget& budget, bool copies_by_command) {

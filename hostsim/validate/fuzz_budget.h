@@ -22,11 +22,6 @@ constexpr ApplyBudget kFuzzApplyBudget;
 // For the round's description line: what the budget holds the round's Applies to.
 std::string DescribeBudget(const ApplyBudget& budget, bool copies_by_command);
 
-// The most layers of `selected` that an Apply may take, when Repeat Layers makes
-// `repeats` copies of each in a composition of `layers` layers.
-int64_t SelectionWithinBudget(const ApplyBudget& budget, bool copies_by_command, int64_t selected,
-                              int64_t repeats, int64_t layers);
-
 // The user keeps only as many of the selected layers (the first ones, in selection order)
 // as the dialog's Repeat Layers setting lets the next Apply take within the budget.
 void KeepApplyWithinBudget(Host& host, const ApplyBudget& budget, bool copies_by_command);
