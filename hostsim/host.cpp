@@ -119,7 +119,9 @@ void Host::Warn(const std::string& text) { state_->journal.Warn(text); }
 const std::vector<Call>& Host::Calls() const { return state_->journal.calls(); }
 void Host::ClearCalls() { state_->journal.ClearCalls(); }
 void Host::KeepCalls(bool keep) { state_->journal.KeepCalls(keep); }
+void Host::WatchCalls(CallWatcher watcher) { state_->journal.WatchCalls(std::move(watcher)); }
 size_t Host::CallCount(Call* last) const { return state_->journal.CallCount(last); }
+std::vector<Call> Host::RecentCalls() const { return state_->journal.RecentCalls(); }
 size_t Host::OpenStreams() const { return state_->streams.size(); }
 size_t Host::OpenCollections() const { return state_->collections.size(); }
 size_t Host::HeldSuites() const { return state_->holds.size(); }

@@ -31,6 +31,7 @@
 #include "hooks.h"
 #include "host_clock.h"
 #include "host_types.h"
+#include "journal.h"
 #include "model.h"
 
 namespace hostsim {
@@ -181,15 +182,20 @@ class Host {
   size_t CountViolations(const std::string& check) const;
   const std::vector<std::string>& Warnings() const;
   void Warn(const std::string& text);  // a warning of the caller's own, in the same list
-  const std::vector<Call>& Calls() const;  // every host operation the plug-in called, in order
-  void ClearCalls();
-  // Off: Calls() stays as it is while CallCount() goes on counting, for sessions of more
-  // calls than a log can hold.
-  void KeepCalls(bool keep);
-  // How many calls were made since ClearCalls (all of Calls() while they are kept), and the
-  // last of them: the one question that may be asked from another thread while the plug-in
-  // runs (a watchdog's).
+  // Of the host operations the plug-in calls, the host keeps a count, the latest few and
+  // what a watcher takes, so that memory does not grow with the calls; the whole log only
+  // when asked for (KeepCalls), for sessions known to be small.
+  const std::vector<Call>& Calls() const;  // the calls made while kept, in order
+  void KeepCalls(bool keep);               // off until asked
+  void ClearCalls();                       // the log, the latest calls and the count
+  // Hands every call to the watcher as it is made (null: none), on the calling thread and
+  // with the record locked: the watcher must not call the host.
+  void WatchCalls(CallWatcher watcher);
+  // How many calls were made since ClearCalls, and the last of them: the one question that
+  // may be asked from another thread while the plug-in runs (a watchdog's).
   size_t CallCount(Call* last = nullptr) const;
+  std::vector<Call> RecentCalls() const;  // the latest kRecentCalls, oldest first
+  static constexpr size_t kRecentCalls = Journal::kRecentCalls;
   size_t OpenStreams() const;
   size_t OpenCollections() const;
   size_t HeldSuites() const;  // outstanding acquisitions

@@ -10,9 +10,6 @@ namespace hostsim {
 
 namespace {
 
-// The repeat count edit allows 10000 repeats, far beyond what keeps a round short.
-constexpr int kMaxRepeats = 20;
-
 const std::vector<std::string> kSpecialTexts = {
     "",       " ",      "nan",     "NaN",     "-nan",   "inf",       "-inf",     "Infinity", "1e308",
     "-1e308", "1e309",  "-1e309",  "3.4e38",  "1e39",   "-1e39",     "1e-320",   "4.9e-324", "0",
@@ -75,7 +72,7 @@ void Touch(Host& host, RoundRandom& random, const ItemInfo& item) {
 
 std::string FuzzText(RoundRandom& random, bool repeat_count) {
   if (repeat_count)
-    return random.Chance(0.7) ? std::to_string(random.Int(1, kMaxRepeats)) : random.Pick(kRepeatTexts);
+    return random.Chance(0.7) ? std::to_string(random.Int(1, kMaxFuzzRepeats)) : random.Pick(kRepeatTexts);
   switch (random.Int(0, 5)) {
     case 0: return random.Pick(kSpecialTexts);
     case 1: return RandomPrintable(random, random.Int(0, 24));

@@ -11,6 +11,10 @@
 
 namespace hostsim {
 
+// The most repeats the repeat count edit is given: the edit allows 10000, far beyond what
+// keeps a round short.
+constexpr int kMaxFuzzRepeats = 20;
+
 // One pass over the dialog's items in random order, each touched with the given chance.
 void FuzzDialog(Host& host, RoundRandom& random, double chance);
 

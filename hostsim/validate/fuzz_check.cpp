@@ -1,6 +1,6 @@
 // fuzz: seeded random compositions and dialog settings, then Apply clicked one to three
-// times with the user changing things in between: no crash, no non-finite value written,
-// no violation, no hang.
+// times with the user changing things in between, each Apply within a budget of work: no
+// crash, no non-finite value written, no violation, no hang.
 #include "check_group.h"
 #include "dialog_fuzz.h"
 #include "fuzz_project.h"
@@ -63,6 +63,7 @@ class FuzzCheck : public CheckGroup {
     int applies = random.Int(1, 3);
     for (int i = 0; i < applies; ++i) {
       if (i > 0) ChangeThings(session, random);
+      KeepApplyWithinBudget(host, kFuzzApplyBudget, CopiesByCommand(project));
       host.RunIdle();
       protocol::Tally("Applies");
       protocol::Trace("click Apply");

@@ -77,6 +77,12 @@ FuzzProject MakeFuzzProject(RoundRandom& random) {
   return project;
 }
 
+bool CopiesByCommand(const FuzzProject& project) {
+  for (const auto& [suite, version] : project.withheld)
+    if (suite == kLayerSuiteName && version == kLayerSuiteVersion10) return true;
+  return false;
+}
+
 std::string Describe(const FuzzProject& project) {
   std::string text = std::to_string(project.layers.size()) + " layers, " +
                      std::to_string(project.selectionOrder.size()) + " selected, comp " +
@@ -85,7 +91,7 @@ std::string Describe(const FuzzProject& project) {
   if (project.active == ActiveItem::kFootage) text += ", footage active";
   if (project.active == ActiveItem::kNone) text += ", nothing active";
   for (const auto& [suite, version] : project.withheld) text += ", without " + suite + " " + std::to_string(version);
-  return text;
+  return text + ", " + DescribeBudget(kFuzzApplyBudget, CopiesByCommand(project));
 }
 
 void BuildFuzzProject(const FuzzProject& project, Host& host) {

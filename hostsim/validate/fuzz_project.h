@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz_budget.h"
 #include "host.h"
 #include "round_random.h"
 
@@ -24,6 +25,9 @@ struct FuzzProject {
 };
 
 FuzzProject MakeFuzzProject(RoundRandom& random);
+// Without the layer suite that duplicates a layer the plug-in copies layers by command.
+bool CopiesByCommand(const FuzzProject& project);
+// The round's description line: the project and the budget of its Applies.
 std::string Describe(const FuzzProject& project);
 // Withholds the suites and builds the composition (before the plug-in is loaded).
 void BuildFuzzProject(const FuzzProject& project, Host& host);

@@ -26,32 +26,32 @@ std::string OpLabel(const OpKey& op, const std::string& example) {
   return suite + " place " + std::to_string(op.place) + " (" + example + ")";
 }
 
+CallRecorder::CallRecorder(Host& host) : host_(host) {
+  host_.WatchCalls([this](const Call& call) { Record(call); });
+}
+
+CallRecorder::~CallRecorder() { host_.WatchCalls(nullptr); }
+
 void CallRecorder::Enter(Phase phase) {
-  Catch();
-  phases_[phase].before = counts_;
-  start_ = host_.Calls().size();
-}
-
-void CallRecorder::Leave(Phase phase) {
   PhaseCalls& calls = phases_[phase];
-  const std::vector<Call>& all = host_.Calls();
-  for (size_t i = start_; i < all.size(); ++i) {
-    OpKey key = KeyOf(all[i]);
-    if (!calls.during.count(key)) {
-      calls.ops.push_back(key);
-      calls.example[key] = all[i].detail;
-    }
-    ++calls.during[key];
-    SuiteVersion suite;
-    if (AcquiredSuite(all[i], &suite) && std::find(calls.suites.begin(), calls.suites.end(), suite) == calls.suites.end())
-      calls.suites.push_back(suite);
-  }
-  Catch();
+  calls.before = counts_;
+  open_ = &calls;
 }
 
-void CallRecorder::Catch() {
-  const std::vector<Call>& all = host_.Calls();
-  for (; counted_ < all.size(); ++counted_) ++counts_[KeyOf(all[counted_])];
+void CallRecorder::Leave(Phase) { open_ = nullptr; }
+
+void CallRecorder::Record(const Call& call) {
+  OpKey key = KeyOf(call);
+  ++counts_[key];
+  if (!open_) return;
+  if (!open_->during.count(key)) {
+    open_->ops.push_back(key);
+    open_->example[key] = call.detail;
+  }
+  ++open_->during[key];
+  SuiteVersion suite;
+  if (AcquiredSuite(call, &suite) && std::find(open_->suites.begin(), open_->suites.end(), suite) == open_->suites.end())
+    open_->suites.push_back(suite);
 }
 
 }  // namespace hostsim

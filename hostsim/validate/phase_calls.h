@@ -35,22 +35,27 @@ struct PhaseCalls {
 // "AEGP Stream Suite 4 place 14 (set Position of "A")".
 std::string OpLabel(const OpKey& op, const std::string& example);
 
-// Reads the host's call log as the script passes its phases (PhaseHooks enter and leave).
+// Watches the host's calls as the script passes its phases (PhaseHooks enter and leave),
+// from its making to its end: make it before the plug-in's first call. It keeps counts per
+// operation, never the calls themselves.
 class CallRecorder {
  public:
-  explicit CallRecorder(const Host& host) : host_(host) {}
+  explicit CallRecorder(Host& host);
+  ~CallRecorder();
+  CallRecorder(const CallRecorder&) = delete;
+  CallRecorder& operator=(const CallRecorder&) = delete;
+
   void Enter(Phase phase);
   void Leave(Phase phase);
   const std::map<Phase, PhaseCalls>& phases() const { return phases_; }
 
  private:
-  void Catch();  // counts every call up to now
+  void Record(const Call& call);
 
-  const Host& host_;
+  Host& host_;
   std::map<Phase, PhaseCalls> phases_;
-  std::map<OpKey, int64_t> counts_;
-  size_t counted_ = 0;
-  size_t start_ = 0;
+  std::map<OpKey, int64_t> counts_;  // every call so far
+  PhaseCalls* open_ = nullptr;       // the phase being passed
 };
 
 }  // namespace hostsim

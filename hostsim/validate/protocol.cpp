@@ -55,6 +55,8 @@ void Trace(const std::string& step) { Say("@trace", step); }
 
 void EndCase() { Say("@end", ""); }
 
+void Unloadable(const std::string& reason) { Say("@unloadable", reason); }
+
 bool CaseFailed() {
   std::lock_guard<std::mutex> lock(gMutex);
   return gFailed;

@@ -7,6 +7,7 @@
 //   @tally WHAT          one more of WHAT, summed per check (how much the cases did)
 //   @trace TEXT          one step of the running case, shown on request (--trace)
 //   @end                 the running case is over
+//   @unloadable REASON   the plug-in cannot be loaded at all: the run ends as bad input
 // Lines go out at once, so that a worker that dies mid-case leaves the case named.
 #pragma once
 
@@ -24,6 +25,7 @@ void Note(const std::string& text);
 void Tally(const std::string& what);
 void Trace(const std::string& step);
 void EndCase();
+void Unloadable(const std::string& reason);
 // Whether any failure was told since the running case began.
 bool CaseFailed();
 

@@ -10,6 +10,7 @@
 
 #include "child_process.h"
 #include "verbs.h"
+#include "watchdog.h"
 
 namespace hostsim {
 
@@ -46,6 +47,12 @@ std::string DescribeStatus(long status) {
   return text;
 }
 
+// What a worker ends with when the plug-in crashed or aborted it, or the watchdog ended it.
+bool CrashStatus(long status) {
+  const unsigned long code = static_cast<unsigned long>(status);
+  return code == kExitCrashed || code == kExitHang || code >= 0x80000000ul;  // an exception's code
+}
+
 class Supervisor {
  public:
   Supervisor(const ValidateRequest& request, KnownFailures& known, const WorkerStart& start)
@@ -60,6 +67,12 @@ class Supervisor {
       preparing_.clear();
       std::optional<long> status = RunWorker(WorkerArguments(request_, after));
       if (!status) return kExitInternal;  // never started: the platform's doing
+      if (!unloadable_.empty()) {
+        std::printf("hostsim validate: %s\n", unloadable_.c_str());
+        std::fflush(stdout);
+        return kExitBadInput;
+      }
+      if ((open_ || !preparing_.empty()) && !CrashStatus(*status)) return HarnessFailure(*status);
       if (open_) {
         open_->failures.push_back("the process ended during the case: " + DescribeStatus(*status));
         after = open_->check + ":" + std::to_string(open_->round);
@@ -114,6 +127,19 @@ class Supervisor {
     return std::nullopt;
   }
 
+  // A worker that ended inside the plug-in's work with a status no crash, abort or hang
+  // gives was ended by something else: the platform (seen when its X connection broke).
+  int HarnessFailure(long status) {
+    const std::string where = open_ ? open_->check + " round " + std::to_string(open_->round) + " (" + open_->label + ")"
+                                    : "the preparation of " + preparing_;
+    std::printf("hostsim validate: harness failure, not a check's: the worker process ended during %s with %s, "
+                "which no crash gives\n  replay: %s\n",
+                where.c_str(), DescribeStatus(status).c_str(),
+                ReplayCommand(request_, open_ ? open_->check : preparing_, open_ ? open_->round : 0).c_str());
+    std::fflush(stdout);
+    return kExitInternal;
+  }
+
   void OnLine(const std::string& line) {
     std::string tag = line.substr(0, line.find(' '));
     std::string rest = line.size() > tag.size() ? line.substr(tag.size() + 1) : "";
@@ -140,6 +166,8 @@ class Supervisor {
       ++tally.counts[rest];
     } else if (tag == "@trace") {
       if (request_.trace) std::printf("  trace: %s\n", rest.c_str());
+    } else if (tag == "@unloadable") {
+      unloadable_ = rest;
     } else if (tag == "@end") {
       if (open_) CloseCase();
     } else {
@@ -216,6 +244,7 @@ class Supervisor {
   std::optional<CaseOutcome> open_;
   std::string preparing_;
   std::string last_;  // the last case that ended, as CHECK:N
+  std::string unloadable_;  // why the plug-in could not be loaded at all
   std::map<std::string, CheckTally> tallies_;
   std::vector<std::string> order_;
 };

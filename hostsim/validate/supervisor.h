@@ -28,8 +28,9 @@ using WorkerStart = std::function<long(const std::vector<std::string>& args,
 // Starts of one worker before it counts as never started.
 constexpr int kWorkerStartAttempts = 3;
 
-// The validate verb's exit status: 0 when every check passed, 1 when one failed, 4 when a
-// worker never started.
+// The validate verb's exit status: 0 when every check passed, 1 when one failed, 2 when the
+// plug-in cannot be loaded at all, 4 when a worker never started or ended inside a case
+// with a status that no crash gives.
 int Supervise(const ValidateRequest& request, KnownFailures& known, const WorkerStart& start = RunSelf);
 
 }  // namespace hostsim

@@ -1,5 +1,7 @@
 #include "validation_session.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -8,6 +10,7 @@
 #include "common_items.h"
 #include "hostapi.h"
 #include "protocol.h"
+#include "verbs.h"
 #include "watchdog.h"
 
 namespace hostsim {
@@ -77,8 +80,16 @@ ValidationSession::ValidationSession(const ValidationSettings& settings, bool pa
 }
 
 bool ValidationSession::Load() {
+  static bool loaded_before = false;  // in this process
   std::string error;
-  if (host_.Load(settings_.plugin, &error)) return true;
+  if (host_.Load(settings_.plugin, &error)) {
+    loaded_before = true;
+    return true;
+  }
+  if (settings_.beginsRun && !loaded_before) {
+    protocol::Unloadable(error);
+    TerminateProcess(GetCurrentProcess(), kExitBadInput);
+  }
   protocol::Fail("the plug-in could not be loaded: " + error);
   return false;
 }
@@ -96,15 +107,24 @@ void ValidationSession::OpenDialog() {
 
 bool ValidationSession::Apply() {
   int32_t before = Changes(host_);
-  size_t calls_before = host_.CallCount();
-  auto progress = [this, calls_before] {
+  const size_t calls_before = host_.CallCount();
+  WatchedWork work;
+  work.calls = [this, calls_before] { return host_.CallCount() - calls_before; };
+  work.progress = [this, calls_before] {
     Call last;
     size_t calls = host_.CallCount(&last) - calls_before;
     if (calls == 0) return std::string("it made no host call");
     return "it made " + std::to_string(calls) + " host calls, the last: " + last.detail;
   };
+  work.trace = [this, calls_before] {
+    const size_t calls = host_.CallCount() - calls_before;
+    const std::vector<Call> latest = host_.RecentCalls();
+    const size_t shown = std::min(calls, latest.size());
+    for (size_t i = latest.size() - shown; i < latest.size(); ++i)
+      protocol::Trace("host call " + std::to_string(calls - latest.size() + i + 1) + ": " + latest[i].detail);
+  };
   {
-    Watchdog watchdog(settings_.hangSeconds, "Apply", progress);
+    Watchdog watchdog(settings_.hangSeconds, "Apply", std::move(work));
     host_.Click(items::kApply);
   }
   return Changes(host_) > before;

@@ -68,7 +68,9 @@ bool CaseSkipped(const WorkerPlan& plan, size_t check_index, int round) {
 
 }  // namespace
 
-int RunValidationWorker(const ValidationSettings& settings, const WorkerPlan& plan) {
+int RunValidationWorker(const ValidationSettings& asked, const WorkerPlan& plan) {
+  ValidationSettings settings = asked;
+  settings.beginsRun = plan.afterCheck.empty();
   SetUnhandledExceptionFilter(TellCrash);
   std::signal(SIGABRT, TellAbort);
   for (size_t i = 0; i < plan.checks.size(); ++i) {

@@ -409,6 +409,7 @@ TEST_F(HostTest, FailedGivingBackStillGivesBack) {
 
 TEST(HostFaultTest, AFailedFirstAcquireFailsTheEntry) {
   Host host;
+  host.KeepCalls(true);
   host.AddFault({kBasicSuiteLabel, 0, 0, 1, kHostErrMissingSuite, false});
   std::string error;
   ASSERT_TRUE(host.Load(BesideTest("good_plugin.dll"), &error)) << error;

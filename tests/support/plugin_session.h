@@ -36,7 +36,10 @@ class PluginSession : public testing::Test {
   // dll: the plug-in's file name.
   explicit PluginSession(std::string dll) : plugin(std::move(dll)) {}
 
-  void SetUp() override { host.SetComposition(1920, 1080, {0, 1}); }
+  void SetUp() override {
+    host.SetComposition(1920, 1080, {0, 1});
+    host.KeepCalls(true);  // a test's sessions are small: the tests read the whole log
+  }
 
   void TearDown() override {
     if (host.Loaded()) {

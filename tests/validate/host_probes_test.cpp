@@ -1,9 +1,11 @@
 // What the validation asks of the simulated host beyond a scene's needs: suites withheld
 // and offered again mid-session, faults dropped again, the count of injected failures,
-// the call count a watchdog may read, and the time spent inside host operations.
+// the call count a watchdog may read and the calls kept of a session, and the time spent inside host operations.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,21 +61,37 @@ TEST_F(HostProbesTest, ClearedFaultsStopFailingAndFiredOnesAreCounted) {
   EXPECT_EQ(host.InjectedFailures(), 2);
 }
 
-TEST_F(HostProbesTest, TheCallCountAndLastCallMatchTheJournal) {
+TEST_F(HostProbesTest, TheCallCountLatestCallsAndLogAgreeWhenTheLogIsKept) {
+  host.ClearCalls();
+  host.KeepCalls(true);
   Apply();
   hostsim::Call last;
-  ASSERT_EQ(host.CallCount(&last), host.Calls().size());
-  EXPECT_EQ(last.detail, host.Calls().back().detail);
+  const std::vector<hostsim::Call>& all = host.Calls();
+  ASSERT_EQ(host.CallCount(&last), all.size());
+  EXPECT_EQ(last.detail, all.back().detail);
+  const std::vector<hostsim::Call> recent = host.RecentCalls();
+  ASSERT_EQ(recent.size(), std::min(all.size(), hostsim::Host::kRecentCalls));
+  for (size_t i = 0; i < recent.size(); ++i)
+    EXPECT_EQ(recent[i].detail, all[all.size() - recent.size() + i].detail) << "latest call " << i;
 }
 
-TEST_F(HostProbesTest, CallsNotKeptAreStillCounted) {
+// An Apply may make millions of calls: unless asked, only their count and the latest few
+// are kept, and a watcher sees each one.
+TEST_F(HostProbesTest, CallsAreCountedNotLoggedUnlessAsked) {
   host.ClearCalls();
-  host.KeepCalls(false);
-  Apply();
+  size_t watched = 0;
+  host.WatchCalls([&watched](const hostsim::Call&) { ++watched; });
+  for (int i = 0; i < 20; ++i) Apply();
+  host.WatchCalls(nullptr);
   hostsim::Call last;
+  const size_t calls = host.CallCount(&last);
   EXPECT_TRUE(host.Calls().empty());
-  EXPECT_GT(host.CallCount(&last), 0u);
-  EXPECT_FALSE(last.detail.empty());
+  EXPECT_GT(calls, hostsim::Host::kRecentCalls);
+  EXPECT_EQ(watched, calls);
+  EXPECT_EQ(host.RecentCalls().size(), hostsim::Host::kRecentCalls);
+  EXPECT_EQ(host.RecentCalls().back().detail, last.detail);
+  Apply();
+  EXPECT_EQ(watched, calls) << "a watcher taken away sees no more calls";
 }
 
 TEST_F(HostProbesTest, HostTimeGrowsOnlyWhileTheHostServesTheCalls) {

@@ -1,6 +1,8 @@
 // The supervisor over stand-in workers: a worker the platform does not start is started
 // again, each time with its reason, and one that never starts is a failure of the harness,
-// not of a check; a worker that started is never started again for the same cases.
+// not of a check; a worker that started is never started again for the same cases. A worker
+// ended inside a case by anything but a crash is a failure of the harness too, and one that
+// cannot load the plug-in ends the run as bad input.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@ const WorkerRun kPasses{"", 0, {"@check lifecycle", "@count lifecycle 1", "@case
 const WorkerRun kCrashesInTheCase{
     "", static_cast<long>(0xC0000005ul), {"@check lifecycle", "@count lifecycle 1", "@case lifecycle 1 one cycle"}};
 const WorkerRun kNothingLeft{"", 0, {}};  // resumed after the last case
+// Wine ends a process with status 1 when its X connection breaks.
+const WorkerRun kEndedInTheCaseByThePlatform{"", 1, {"@check lifecycle", "@count lifecycle 1",
+                                                     "@case lifecycle 1 one cycle"}};
+const WorkerRun kEndedInThePreparationByThePlatform{"", 1, {"@check lifecycle"}};
+const WorkerRun kCannotLoad{"", 2, {"@check lifecycle", "@count lifecycle 1", "@case lifecycle 1 one cycle",
+                                    "@unloadable cannot load stand_in.dll: not found (error 126)"}};
 
 struct SupervisorCase {
   const char* what;
@@ -99,7 +107,26 @@ INSTANTIATE_TEST_SUITE_P(
                        {"FAIL lifecycle round 1 (one cycle): the process ended during the case: exception "
                         "0xc0000005 (access violation)",
                         "FAIL lifecycle: 1 of 1 case failed"},
-                       {"did not start", "harness failure"}}),
+                       {"did not start", "harness failure"}},
+        SupervisorCase{"ended_in_a_case_without_a_crash_status_is_the_harness",
+                       {kEndedInTheCaseByThePlatform},
+                       4,
+                       {"hostsim validate: harness failure, not a check's: the worker process ended during lifecycle "
+                        "round 1 (one cycle) with exit status 1 (0x00000001), which no crash gives\n"
+                        "  replay: hostsim validate --plugin stand_in.dll --seed 1 --rounds 20 --check lifecycle "
+                        "--round 1\n"},
+                       {"FAIL", "PASS", "check failed"}},
+        SupervisorCase{"ended_in_the_preparation_without_a_crash_status_is_the_harness",
+                       {kEndedInThePreparationByThePlatform},
+                       4,
+                       {"harness failure, not a check's: the worker process ended during the preparation of "
+                        "lifecycle with exit status 1"},
+                       {"FAIL", "PASS"}},
+        SupervisorCase{"a_plugin_that_cannot_be_loaded_is_bad_input",
+                       {kCannotLoad},
+                       2,
+                       {"hostsim validate: cannot load stand_in.dll: not found (error 126)\n"},
+                       {"FAIL", "PASS", "harness failure"}}),
     [](const testing::TestParamInfo<SupervisorCase>& info) { return info.param.what; });
 
 }  // namespace

@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     Flaws, FlawTest,
     ::testing::Values(FlawCase{"nan", {"--check", "fuzz", "--rounds", "6"}, "fuzz", "violation non-finite-value"},
                       FlawCase{"hang", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2"}, "fuzz",
-                               "hang: Apply had not returned after 2 s"},
+                               "hang: Apply made no host call for 2 s (it made no host call)"},
+                      FlawCase{"slow", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2"}, "fuzz",
+                               "still calling the host (it made "},
                       FlawCase{"crash", {"--check", "fuzz", "--rounds", "3"}, "fuzz",
                                "crash: exception 0xc0000005 at flawed_crash.dll+0x"},
                       FlawCase{"abort", {"--check", "fuzz", "--rounds", "3"}, "fuzz", "crash: the process aborted"},
@@ -122,6 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FlawCase{"thread", {"--check", "threading"}, "threading", "still running after it returned"},
                       FlawCase{"tls", {"--check", "lifecycle"}, "lifecycle", "TLS indexes were kept"}),
     [](const ::testing::TestParamInfo<FlawCase>& info) { return std::string(info.param.flaw); });
+
+// The host keeps the latest calls, not all of them: --trace shows those of the Apply that
+// was stopped.
+TEST(ValidateTest, TheTraceOfAStoppedApplyShowsItsLatestHostCalls) {
+  Validation v = Validate("slow", {"--check", "fuzz", "--rounds", "3", "--hang-seconds", "2", "--trace", "yes"});
+  EXPECT_EQ(v.status, 1) << v.All();
+  int shown = 0, stopped = 0;
+  for (const std::string& line : v.lines) {
+    shown += line.rfind("  trace: host call ", 0) == 0;
+    stopped += line.rfind("FAIL fuzz round ", 0) == 0;
+  }
+  EXPECT_GT(stopped, 0) << v.All();
+  EXPECT_EQ(shown, 16 * stopped) << "the latest 16 calls of each stopped Apply\n" << v.All();
+  EXPECT_TRUE(v.Has(": get main window")) << v.All();
+}
 
 TEST(ValidateTest, TheReplayCommandFailsTheSameWay) {
   Validation first = Validate("nan", {"--check", "fuzz", "--rounds", "6"});
@@ -168,10 +185,29 @@ TEST(ValidateTest, CommandLinesThatMakeNoSenseAreRefused) {
   for (const auto& args : refused) EXPECT_EQ(Hostsim(args).status, 2) << args.back();
 }
 
-TEST(ValidateTest, APluginThatCannotBeLoadedFailsEveryCase) {
-  Validation v = Hostsim({"validate", "--plugin", BesideTest("no_such_plugin.dll"), "--check", "threading"});
-  EXPECT_EQ(v.status, 1) << v.All();
-  EXPECT_TRUE(v.Has("the plug-in could not be loaded")) << v.All();
+// A plug-in that cannot be loaded at all is bad input: one line says why, and no check runs.
+TEST(ValidateTest, APluginThatCannotBeLoadedIsBadInputToldOnce) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, dir);
+  const std::string text_file = std::string(dir) + "validate_not_a_dll_" + std::to_string(GetCurrentProcessId()) + ".dll";
+  HANDLE file = CreateFileA(text_file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, "not a DLL\n", 10, &written, nullptr);
+  CloseHandle(file);
+  const std::vector<std::pair<std::string, std::string>> unloadable = {
+      {BesideTest("no_such_plugin.dll"), ": not found"},
+      {BesideTest("heap_user.dll"), "it does not export PluginEntry"},
+      {text_file, "cannot load "},
+  };
+  for (const auto& [plugin, why] : unloadable) {
+    Validation v = Hostsim({"validate", "--plugin", plugin, "--rounds", "3"});
+    EXPECT_EQ(v.status, 2) << v.All();
+    const std::string* reason = v.Find("hostsim validate: cannot ");
+    ASSERT_NE(reason, nullptr) << v.All();
+    EXPECT_NE(reason->find(why), std::string::npos) << v.All();
+    EXPECT_EQ(v.lines.size(), 2u) << "the run's first line and the reason\n" << v.All();
+  }
+  DeleteFileA(text_file.c_str());
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ HWND gFloating = nullptr;
 HWND gContainer = nullptr;
 WNDPROC gContainerProc = nullptr;
 
-// nan: Apply writes NaN while the box is checked; hang, crash, abort: Apply never returns,
-// dereferences null or aborts while it is checked; undo: a failed read leaves the undo
+// nan: Apply writes NaN while the box is checked; hang, slow, crash, abort: Apply never
+// returns (slow: calling the host all the while), dereferences null or aborts while it is
+// checked; undo: a failed read leaves the undo
 // group open; gdi: every dialog build leaks a font; thread: Apply leaves a thread running;
 // tls: every load keeps a TLS index. once is no flaw: like the window system's own caches,
 // it makes one GDI object for the life of the process, on its fifth load in that process.
@@ -71,6 +72,11 @@ void Misbehave() {
     volatile bool forever = true;
     while (forever) {
     }
+  }
+  if (Flawed("slow")) {
+    ScopedSuite<UtilitySuite3> util(kUtilitySuiteName, kUtilitySuiteVersion);
+    HostWindow window = nullptr;
+    for (;;) util->get_main_window(&window);
   }
   if (Flawed("crash")) *static_cast<volatile int*>(nullptr) = 1;
   if (Flawed("abort")) std::abort();
