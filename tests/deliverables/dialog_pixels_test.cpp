@@ -1,6 +1,6 @@
 // Every deliverable's dialog as a user sees it, read back in pixels from its window: docked
 // in the host's panel (a container that clips its children, and one that does not),
-// floating over the host's main window, and its version label.
+// floating over the host's main window with its caption, and its version label.
 #include <windows.h>
 
 #include <algorithm>
@@ -237,6 +237,57 @@ TEST_P(FloatingPixels, TheFloatingDialogPaintsEveryItemOverTheHostsMainWindow) {
     const int black = pixels.Count(c.rect, [](COLORREF p) { return p == RGB(0, 0, 0); });
     EXPECT_LT(black, area / 2) << At(c, c.rect.left, c.rect.top);
   }
+}
+
+std::string FaceServedFor(HFONT font) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, sizeof face, face);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  return face;
+}
+
+// The close box's glyph as drawn: an X is its own mirror image both ways; a letter is not.
+TEST_P(FloatingPixels, TheCaptionsCloseBoxShowsACross) {
+  DialogSession session(GetParam(), false);
+  const HWND dialog = session.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const HFONT symbols = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SYMBOL_CHARSET, 0, 0, 0, 0, "Marlett");
+  EXPECT_EQ(FaceServedFor(symbols), "Marlett") << "caption buttons draw their glyphs in it";
+  DeleteObject(symbols);
+
+  RECT window{}, client{};
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const int border = client.left - window.left;
+  const int right = window.right - window.left - border;
+  const RECT box{right - GetSystemMetrics(SM_CXSIZE), border + 2, right - 2, border + GetSystemMetrics(SM_CYSIZE) - 2};
+  const WindowPixels pixels = WindowPixels::Capture(dialog, true);
+  const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
+  RECT ink{box.right, box.bottom, box.left, box.top};
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (pixels.At(x, y) != glyph) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+             std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  ASSERT_GE(ink.right - ink.left, 3) << "the close box shows a glyph";
+  ASSERT_GE(ink.bottom - ink.top, 3);
+  int inked = 0, mirroredLeftRight = 0, mirroredUpDown = 0;
+  for (int y = ink.top; y < ink.bottom; ++y) {
+    for (int x = ink.left; x < ink.right; ++x) {
+      if (pixels.At(x, y) != glyph) continue;
+      ++inked;
+      mirroredLeftRight += pixels.At(ink.left + ink.right - 1 - x, y) == glyph;
+      mirroredUpDown += pixels.At(x, ink.top + ink.bottom - 1 - y) == glyph;
+    }
+  }
+  EXPECT_GE(mirroredLeftRight * 10, inked * 9) << mirroredLeftRight << " of " << inked << " inked pixels";
+  EXPECT_GE(mirroredUpDown * 10, inked * 9) << mirroredUpDown << " of " << inked << " inked pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, FloatingPixels, testing::ValuesIn(kDeliverables));
