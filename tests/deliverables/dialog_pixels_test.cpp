@@ -151,7 +151,16 @@ TEST_P(PanelPixels, FramesLabelsCheckBoxesAndRadioButtonsSitOnThePanelColour) {
     if (c.kind != hostsim::ItemKind::kTextStatic && c.kind != hostsim::ItemKind::kCheckBox &&
         c.kind != hostsim::ItemKind::kRadioButton)
       continue;
-    // The control's last column lies past its text: its own background.
+    if (c.kind == hostsim::ItemKind::kTextStatic) {
+      // A label's last row lies below its line of text (a glyph may reach its last column).
+      const int y = c.rect.bottom - 1;
+      for (int x = c.rect.left; x < c.rect.right; ++x) {
+        if (CoveredByOther(controls, c, x, y)) continue;
+        EXPECT_EQ(pixels.At(x, y), kPanel) << At(c, x, y);
+      }
+      continue;
+    }
+    // A button's last column lies past its text: its own background.
     const int x = c.rect.right - 1;
     for (int y = c.rect.top; y < c.rect.bottom; ++y) {
       if (CoveredByOther(controls, c, x, y)) continue;
@@ -239,14 +248,66 @@ TEST_P(FloatingPixels, TheFloatingDialogPaintsEveryItemOverTheHostsMainWindow) {
   }
 }
 
-std::string FaceServedFor(HFONT font) {
+// The pixels the text leaves on white when drawn in black in the font: its ink.
+int InkOf(const std::string& text, HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 60);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  const HGDIOBJ previousFont = SelectObject(dc, font);
+  RECT all{0, 0, 400, 60};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+  int ink = 0;
+  for (int y = 0; y < all.bottom; ++y) {
+    for (int x = 0; x < all.right; ++x) ink += GetPixel(dc, x, y) != RGB(255, 255, 255);
+  }
+  SelectObject(dc, previousFont);
+  SelectObject(dc, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return ink;
+}
+
+std::string FaceServedFor(HFONT font, TEXTMETRICA* metrics = nullptr) {
   const HDC dc = CreateCompatibleDC(nullptr);
   const HGDIOBJ previous = SelectObject(dc, font);
   char face[LF_FACESIZE] = {};
   GetTextFaceA(dc, sizeof face, face);
+  if (metrics) GetTextMetricsA(dc, metrics);
   SelectObject(dc, previous);
   DeleteDC(dc);
   return face;
+}
+
+TEST_P(FloatingPixels, TheVersionLabelIsServedInBoldAndShowsHeavierThanRegular) {
+  DialogSession session(GetParam(), false);
+  const HWND label = GetDlgItem(session.Dialog(), kVersionLabel);
+  ASSERT_NE(label, nullptr);
+  const HFONT bold = reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0));
+  LOGFONTA requested{};
+  ASSERT_EQ(GetObjectA(bold, sizeof requested, &requested), static_cast<int>(sizeof requested));
+  TEXTMETRICA served{};
+  const std::string face = FaceServedFor(bold, &served);
+  EXPECT_GE(served.tmWeight, FW_BOLD) << face;
+
+  char chars[128] = {};
+  const std::string text(chars, GetWindowTextA(label, chars, sizeof chars));
+  LOGFONTA regularAttributes = requested;
+  regularAttributes.lfWeight = FW_NORMAL;
+  const HFONT regular = CreateFontIndirectA(&regularAttributes);
+  const int regularInk = InkOf(text, regular);
+  DeleteObject(regular);
+  // Ink on the label as it is painted, against its background past the trailing blanks.
+  const WindowPixels pixels = WindowPixels::Capture(label);
+  ASSERT_GT(pixels.width(), 0);
+  const COLORREF background = pixels.At(pixels.width() - 1, 0);
+  const int labelInk =
+      pixels.Count({0, 0, pixels.width(), pixels.height()}, [&](COLORREF p) { return p != background; });
+  EXPECT_GE(labelInk * 4, regularInk * 5) << face << ": bold " << labelInk << " pixels of ink, regular " << regularInk;
 }
 
 // The close box's glyph as drawn: an X is its own mirror image both ways; a letter is not.
