@@ -37,6 +37,9 @@ int32_t AssistantDlg::GatherSelection() {
   if (error || !found) return error;
   comp = found;
 
+  // A host without the suite that disposes a collection gets none made: the missing suite
+  // is thrown here, before the host hands over something nobody could give back.
+  suites.Collection();
   CollectionHandle selected = nullptr;
   error = suites.Comp()->get_new_selection(pluginId, comp, &selected);
   if (error) return error;

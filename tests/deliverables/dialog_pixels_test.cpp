@@ -1,6 +1,6 @@
 // Every deliverable's dialog as a user sees it, read back in pixels from its window: docked
 // in the host's panel (a container that clips its children, and one that does not),
-// floating over the host's main window, and its version label.
+// floating over the host's main window with its caption, and its version label.
 #include <windows.h>
 
 #include <algorithm>
@@ -151,7 +151,16 @@ TEST_P(PanelPixels, FramesLabelsCheckBoxesAndRadioButtonsSitOnThePanelColour) {
     if (c.kind != hostsim::ItemKind::kTextStatic && c.kind != hostsim::ItemKind::kCheckBox &&
         c.kind != hostsim::ItemKind::kRadioButton)
       continue;
-    // The control's last column lies past its text: its own background.
+    if (c.kind == hostsim::ItemKind::kTextStatic) {
+      // A label's last row lies below its line of text (a glyph may reach its last column).
+      const int y = c.rect.bottom - 1;
+      for (int x = c.rect.left; x < c.rect.right; ++x) {
+        if (CoveredByOther(controls, c, x, y)) continue;
+        EXPECT_EQ(pixels.At(x, y), kPanel) << At(c, x, y);
+      }
+      continue;
+    }
+    // A button's last column lies past its text: its own background.
     const int x = c.rect.right - 1;
     for (int y = c.rect.top; y < c.rect.bottom; ++y) {
       if (CoveredByOther(controls, c, x, y)) continue;
@@ -237,6 +246,109 @@ TEST_P(FloatingPixels, TheFloatingDialogPaintsEveryItemOverTheHostsMainWindow) {
     const int black = pixels.Count(c.rect, [](COLORREF p) { return p == RGB(0, 0, 0); });
     EXPECT_LT(black, area / 2) << At(c, c.rect.left, c.rect.top);
   }
+}
+
+// The pixels the text leaves on white when drawn in black in the font: its ink.
+int InkOf(const std::string& text, HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 60);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  const HGDIOBJ previousFont = SelectObject(dc, font);
+  RECT all{0, 0, 400, 60};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+  int ink = 0;
+  for (int y = 0; y < all.bottom; ++y) {
+    for (int x = 0; x < all.right; ++x) ink += GetPixel(dc, x, y) != RGB(255, 255, 255);
+  }
+  SelectObject(dc, previousFont);
+  SelectObject(dc, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return ink;
+}
+
+std::string FaceServedFor(HFONT font, TEXTMETRICA* metrics = nullptr) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, sizeof face, face);
+  if (metrics) GetTextMetricsA(dc, metrics);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  return face;
+}
+
+TEST_P(FloatingPixels, TheVersionLabelIsServedInBoldAndShowsHeavierThanRegular) {
+  DialogSession session(GetParam(), false);
+  const HWND label = GetDlgItem(session.Dialog(), kVersionLabel);
+  ASSERT_NE(label, nullptr);
+  const HFONT bold = reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0));
+  LOGFONTA requested{};
+  ASSERT_EQ(GetObjectA(bold, sizeof requested, &requested), static_cast<int>(sizeof requested));
+  TEXTMETRICA served{};
+  const std::string face = FaceServedFor(bold, &served);
+  EXPECT_GE(served.tmWeight, FW_BOLD) << face;
+
+  char chars[128] = {};
+  const std::string text(chars, GetWindowTextA(label, chars, sizeof chars));
+  LOGFONTA regularAttributes = requested;
+  regularAttributes.lfWeight = FW_NORMAL;
+  const HFONT regular = CreateFontIndirectA(&regularAttributes);
+  const int regularInk = InkOf(text, regular);
+  DeleteObject(regular);
+  // Ink on the label as it is painted, against its background past the trailing blanks.
+  const WindowPixels pixels = WindowPixels::Capture(label);
+  ASSERT_GT(pixels.width(), 0);
+  const COLORREF background = pixels.At(pixels.width() - 1, 0);
+  const int labelInk =
+      pixels.Count({0, 0, pixels.width(), pixels.height()}, [&](COLORREF p) { return p != background; });
+  EXPECT_GE(labelInk * 4, regularInk * 5) << face << ": bold " << labelInk << " pixels of ink, regular " << regularInk;
+}
+
+// The close box's glyph as drawn: an X is its own mirror image both ways; a letter is not.
+TEST_P(FloatingPixels, TheCaptionsCloseBoxShowsACross) {
+  DialogSession session(GetParam(), false);
+  const HWND dialog = session.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const HFONT symbols = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SYMBOL_CHARSET, 0, 0, 0, 0, "Marlett");
+  EXPECT_EQ(FaceServedFor(symbols), "Marlett") << "caption buttons draw their glyphs in it";
+  DeleteObject(symbols);
+
+  RECT window{}, client{};
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const int border = client.left - window.left;
+  const int right = window.right - window.left - border;
+  const RECT box{right - GetSystemMetrics(SM_CXSIZE), border + 2, right - 2, border + GetSystemMetrics(SM_CYSIZE) - 2};
+  const WindowPixels pixels = WindowPixels::Capture(dialog, true);
+  const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
+  RECT ink{box.right, box.bottom, box.left, box.top};
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (pixels.At(x, y) != glyph) continue;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+             std::max<LONG>(ink.bottom, y + 1)};
+    }
+  }
+  ASSERT_GE(ink.right - ink.left, 3) << "the close box shows a glyph";
+  ASSERT_GE(ink.bottom - ink.top, 3);
+  int inked = 0, mirroredLeftRight = 0, mirroredUpDown = 0;
+  for (int y = ink.top; y < ink.bottom; ++y) {
+    for (int x = ink.left; x < ink.right; ++x) {
+      if (pixels.At(x, y) != glyph) continue;
+      ++inked;
+      mirroredLeftRight += pixels.At(ink.left + ink.right - 1 - x, y) == glyph;
+      mirroredUpDown += pixels.At(x, ink.top + ink.bottom - 1 - y) == glyph;
+    }
+  }
+  EXPECT_GE(mirroredLeftRight * 10, inked * 9) << mirroredLeftRight << " of " << inked << " inked pixels";
+  EXPECT_GE(mirroredUpDown * 10, inked * 9) << mirroredUpDown << " of " << inked << " inked pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, FloatingPixels, testing::ValuesIn(kDeliverables));
