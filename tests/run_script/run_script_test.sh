@@ -17,6 +17,8 @@ printf '#!/bin/sh\nexit 0\n' >"$root/scripts/setup"
 chmod +x "$root/run" "$root/scripts/setup" "$root/scripts/demo"
 : >"$build/build.ninja"
 : >"$build/wineprefix/system.reg"
+# A prefix made whole already: its font path is there, so no set-up step runs wine.
+printf '%s\n' '"Path"="Z:\\usr\\share\\wine\\fonts"' >"$build/wineprefix/user.reg"
 : >"$build/hostsim/hostsim.exe"
 for tool in Rondaxis Apexfold Hoopspread; do
   : >"$build/tools/$tool.dll"
