@@ -67,8 +67,7 @@ HostError CheckCommand(int32_t command, uint8_t checked) {
 void DuplicateSelection(HostState& host) {
   std::vector<uint64_t> selected;
   for (uint64_t layer : host.project.order())
-    for (uint64_t s : host.project.selection())
-      if (s == layer) selected.push_back(layer);
+    if (host.project.IsSelected(layer)) selected.push_back(layer);
   if (selected.empty()) return;
   std::vector<uint64_t> copies;
   for (uint64_t layer : selected) {

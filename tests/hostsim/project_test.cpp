@@ -1,4 +1,9 @@
-// The project model's own rules: key interpolation, duplicate naming, moves, time order.
+// The project model's own rules: key interpolation, duplicate naming, moves, lookups, time order.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "project.h"
@@ -48,6 +53,86 @@ TEST_F(ProjectTest, CopiesAreNamedPerSourceAndStandAboveIt) {
   EXPECT_EQ(project.FindLayer(a11)->name, "A*1*1");
   EXPECT_EQ(project.FindLayer(a11)->duplicateOfName, "A*1");
   EXPECT_EQ(project.order(), (std::vector<uint64_t>{a11, a1, a2, a, b1, b}));
+}
+
+// Every lookup against a plain list of the same edits: layers added at random places,
+// removed, moved, copied and renamed, the selection replaced.
+TEST(ProjectLookupTest, LookupsFollowEveryEdit) {
+  HandleRegistry handles;
+  Project project(handles);
+  std::vector<uint64_t> order;
+  std::vector<uint64_t> selection;
+  std::map<uint64_t, std::string> names;
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t below) {
+    state = state * 1103515245u + 12345u;
+    return below ? (state >> 8) % below : 0;
+  };
+  auto index_of = [&order](uint64_t id) {
+    return static_cast<int32_t>(std::find(order.begin(), order.end(), id) - order.begin());
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const uint32_t size = static_cast<uint32_t>(order.size());
+    const uint64_t some = size ? order[next(size)] : 0;
+    switch (size < 4 ? 0 : next(6)) {
+      case 0: {
+        LayerSpec spec;
+        spec.name = "L" + std::to_string(next(40));  // names repeat
+        spec.selected = next(2) == 0;
+        const int32_t index = static_cast<int32_t>(next(size + 2)) - 1;  // -1 and the end add at the bottom
+        const uint64_t id = project.AddLayer(spec, index);
+        order.insert(index < 0 || index > static_cast<int32_t>(size) ? order.end() : order.begin() + index, id);
+        if (spec.selected) selection.push_back(id);
+        names[id] = spec.name;
+        break;
+      }
+      case 1:
+        project.RemoveLayer(some);
+        order.erase(order.begin() + index_of(some));
+        selection.erase(std::remove(selection.begin(), selection.end(), some), selection.end());
+        break;
+      case 2: {
+        const int32_t to = static_cast<int32_t>(next(size));
+        ASSERT_TRUE(project.Move(some, to));
+        order.erase(order.begin() + index_of(some));
+        order.insert(order.begin() + to, some);
+        break;
+      }
+      case 3: {
+        const uint64_t copy = project.Duplicate(some);
+        order.insert(order.begin() + index_of(some), copy);
+        names[copy] = project.FindLayer(copy)->name;
+        break;
+      }
+      case 4: {
+        const std::string name = "L" + std::to_string(next(40));
+        project.RenameLayer(some, name);
+        names[some] = name;
+        break;
+      }
+      case 5: {
+        selection.clear();
+        for (uint64_t id : order)
+          if (next(3) == 0) selection.insert(selection.begin() + next(selection.size() + 1), id);
+        project.SetSelection(selection);
+        break;
+      }
+    }
+    ASSERT_EQ(project.LayerCount(), static_cast<int32_t>(order.size())) << step;
+    ASSERT_EQ(project.order(), order) << step;
+    ASSERT_EQ(project.selection(), selection) << step;
+    const uint64_t probe = order[next(order.size())];
+    const int32_t index = index_of(probe);
+    ASSERT_EQ(project.IndexOf(probe), index) << step;
+    ASSERT_EQ(project.LayerAt(index), probe) << step;
+    ASSERT_EQ(project.IsSelected(probe), std::count(selection.begin(), selection.end(), probe) == 1) << step;
+    const std::string& name = names[probe];
+    const auto topmost = std::find_if(order.begin(), order.end(), [&](uint64_t id) { return names[id] == name; });
+    ASSERT_EQ(project.LayerNamed(name), *topmost) << step << " " << name;
+  }
+  EXPECT_EQ(project.IndexOf(order.front() + 100000), -1);
+  EXPECT_EQ(project.LayerAt(static_cast<int32_t>(order.size())), 0u);
+  EXPECT_EQ(project.LayerAt(-1), 0u);
 }
 
 TEST_F(ProjectTest, MovesStayInsideTheLayerOrder) {
