@@ -122,7 +122,12 @@ uint64_t Project::Duplicate(uint64_t layer) {
 }
 
 std::string Project::CopyName(const std::string& original) {
-  return original + "*" + std::to_string(++copiesOf_[original]);
+  int& copies = copiesOf_[original];
+  std::string name;
+  do {
+    name = original + "*" + std::to_string(++copies);
+  } while (named_.count(name) != 0);
+  return name;
 }
 
 void Project::Name(uint64_t layer, const std::string& name) { named_[name].push_back(layer); }

@@ -61,7 +61,8 @@ class Project {
   void RemoveLayer(uint64_t layer);
   void RenameLayer(uint64_t layer, const std::string& name);
   // A copy of the layer directly above it, streams and keys included, named
-  // "<name>*<k>" with k counting the copies of that name.
+  // "<name>*<k>": k counts the copies of that name, skipping any k whose name a layer
+  // already has.
   uint64_t Duplicate(uint64_t layer);
   // Moves a layer to index (0 = top); false when index is out of range.
   bool Move(uint64_t layer, int32_t index);

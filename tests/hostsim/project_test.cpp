@@ -55,6 +55,44 @@ TEST_F(ProjectTest, CopiesAreNamedPerSourceAndStandAboveIt) {
   EXPECT_EQ(project.order(), (std::vector<uint64_t>{a11, a1, a2, a, b1, b}));
 }
 
+// A copy never takes a name a layer already has: the count of the original's name runs on
+// to the next number free.
+TEST(ProjectNamingTest, CopiesTakeTheNextFreeNumber) {
+  struct Case {
+    std::vector<std::string> layers;  // top to bottom; the first is copied twice
+    std::vector<std::string> copies;
+  } cases[] = {
+      {{"A"}, {"A*1", "A*2"}},
+      {{"A", "A*1"}, {"A*2", "A*3"}},
+      {{"A", "A*2", "A*1", "A*4"}, {"A*3", "A*5"}},
+      {{"A*1", "A*1*1"}, {"A*1*2", "A*1*3"}},
+  };
+  for (const Case& c : cases) {
+    HandleRegistry handles;
+    Project project(handles);
+    std::vector<uint64_t> ids;
+    for (const std::string& name : c.layers) {
+      LayerSpec spec;
+      spec.name = name;
+      ids.push_back(project.AddLayer(spec, -1));
+    }
+    for (const std::string& expected : c.copies)
+      EXPECT_EQ(project.FindLayer(project.Duplicate(ids[0]))->name, expected) << c.layers.size();
+  }
+}
+
+TEST_F(ProjectTest, ACopyAvoidsNamesGivenByRenamingAndFreedByRemoving) {
+  uint64_t a1 = project.Duplicate(a);  // A*1
+  project.RenameLayer(b, "A*2");
+  EXPECT_EQ(project.FindLayer(project.Duplicate(a))->name, "A*3");
+  project.RemoveLayer(a1);
+  project.RenameLayer(b, "B");
+  EXPECT_EQ(project.FindLayer(project.Duplicate(a))->name, "A*4");  // the count runs on
+  EXPECT_EQ(project.LayerNamed("A*1"), 0u);
+  EXPECT_EQ(project.LayerNamed("A*2"), 0u);
+  EXPECT_EQ(project.LayerNamed("B"), b);
+}
+
 // Every lookup against a plain list of the same edits: layers added at random places,
 // removed, moved, copied and renamed, the selection replaced.
 TEST(ProjectLookupTest, LookupsFollowEveryEdit) {
@@ -102,10 +140,12 @@ TEST(ProjectLookupTest, LookupsFollowEveryEdit) {
         const uint64_t copy = project.Duplicate(some);
         order.insert(order.begin() + index_of(some), copy);
         names[copy] = project.FindLayer(copy)->name;
+        for (uint64_t id : order) ASSERT_TRUE(id == copy || names[id] != names[copy]) << step << " " << names[id];
         break;
       }
       case 4: {
-        const std::string name = "L" + std::to_string(next(40));
+        std::string name = "L" + std::to_string(next(40));
+        if (next(3) == 0) name += "*" + std::to_string(next(3) + 1);  // a name a copy would take
         project.RenameLayer(some, name);
         names[some] = name;
         break;
