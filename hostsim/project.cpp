@@ -85,7 +85,10 @@ uint64_t Project::AddLayer(const LayerSpec& spec, int32_t index) {
   Name(id, layer.name);
   layers_[id] = std::move(layer);
   order_.Insert(id, index);
-  if (spec.selected && selected_.insert(id).second) selection_.push_back(id);
+  if (spec.selected) {
+    selected_.insert(id);
+    selection_.push_back(id);
+  }
   return id;
 }
 

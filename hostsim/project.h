@@ -108,8 +108,8 @@ class Project {
   int32_t height_ = 1080;
   HostTime time_{0, 1};
   ActiveItem active_ = ActiveItem::kComposition;
-  std::map<uint64_t, ProjectItem> items_;
-  std::map<uint64_t, ProjectLayer> layers_;
+  std::unordered_map<uint64_t, ProjectItem> items_;
+  std::unordered_map<uint64_t, ProjectLayer> layers_;
   LayerOrder order_;
   std::vector<uint64_t> selection_;
   std::unordered_set<uint64_t> selected_;
