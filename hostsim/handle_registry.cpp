@@ -15,27 +15,30 @@ const char* HandleKindName(HandleKind kind) {
 }
 
 uint64_t HandleRegistry::Make(HandleKind kind) {
-  uint64_t value = next_++;
-  entries_[value] = {kind, true};
-  return value;
+  entries_.push_back({kind, true});
+  return kFirst + entries_.size() - 1;
+}
+
+const HandleRegistry::Entry* HandleRegistry::Find(uint64_t value) const {
+  if (value < kFirst || value - kFirst >= entries_.size()) return nullptr;
+  return &entries_[value - kFirst];
 }
 
 void HandleRegistry::Kill(uint64_t value) {
-  auto it = entries_.find(value);
-  if (it != entries_.end()) it->second.live = false;
+  if (Find(value)) entries_[value - kFirst].live = false;
 }
 
 HandleRegistry::Status HandleRegistry::Check(uint64_t value, HandleKind kind) const {
-  auto it = entries_.find(value);
-  if (it == entries_.end()) return Status::kUnknown;
-  if (it->second.kind != kind) return Status::kWrongKind;
-  return it->second.live ? Status::kLive : Status::kDead;
+  const Entry* entry = Find(value);
+  if (!entry) return Status::kUnknown;
+  if (entry->kind != kind) return Status::kWrongKind;
+  return entry->live ? Status::kLive : Status::kDead;
 }
 
 bool HandleRegistry::KindOf(uint64_t value, HandleKind* kind) const {
-  auto it = entries_.find(value);
-  if (it == entries_.end()) return false;
-  *kind = it->second.kind;
+  const Entry* entry = Find(value);
+  if (!entry) return false;
+  *kind = entry->kind;
   return true;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace hostsim {
 
@@ -25,11 +25,13 @@ class HandleRegistry {
     HandleKind kind;
     bool live;
   };
+  const Entry* Find(uint64_t value) const;
+
   // Handles start well above small integers, so an index or a count passed as a handle is
-  // caught as unknown.
+  // caught as unknown. They are made in sequence: the entry of a handle is at its offset
+  // from the first.
   static constexpr uint64_t kFirst = 0x10001;
-  uint64_t next_ = kFirst;
-  std::map<uint64_t, Entry> entries_;
+  std::vector<Entry> entries_;
 };
 
 template <typename Handle>

@@ -30,7 +30,7 @@ LayerHandle Host::InsertLayer(const LayerSpec& spec, int32_t index) {
 void Host::RemoveLayer(LayerHandle layer) { state_->project.RemoveLayer(HandleValue(layer)); }
 
 void Host::RenameLayer(LayerHandle layer, const std::string& name) {
-  if (ProjectLayer* l = state_->project.FindLayer(HandleValue(layer))) l->name = name;
+  state_->project.RenameLayer(HandleValue(layer), name);
 }
 
 void Host::SetSelection(const std::vector<LayerHandle>& layers) {
@@ -69,8 +69,7 @@ LayerInfo Host::Layer(LayerHandle layer) const {
     info.sourceHeight = source->height;
   }
   info.index = project.IndexOf(HandleValue(layer));
-  const auto& sel = project.selection();
-  info.selected = std::find(sel.begin(), sel.end(), HandleValue(layer)) != sel.end();
+  info.selected = project.IsSelected(HandleValue(layer));
   info.duplicateOf = AsHandle<LayerHandle>(l->duplicateOf);
   info.duplicateOfName = l->duplicateOfName;
   return info;

@@ -129,7 +129,7 @@ bool HostState::Unhold(const std::string& name, int32_t version) {
   return false;
 }
 
-bool HostState::Holds(const std::string& name, int32_t version) const {
+bool HostState::Holds(std::string_view name, int32_t version) const {
   for (const SuiteHold& h : holds)
     if (h.name == name && h.version == version) return true;
   return false;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fault_plan.h"
@@ -97,7 +98,7 @@ class HostState {
   // ---- Suites held ----
   void Hold(const std::string& name, int32_t version);
   bool Unhold(const std::string& name, int32_t version);
-  bool Holds(const std::string& name, int32_t version) const;
+  bool Holds(std::string_view name, int32_t version) const;
 
   // ---- Undo ----
   void StartUndo(const std::string& name);

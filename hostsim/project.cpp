@@ -1,7 +1,7 @@
 #include "project.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 namespace hostsim {
 
@@ -82,18 +82,32 @@ uint64_t Project::AddLayer(const LayerSpec& spec, int32_t index) {
   layer.streams[kStreamRotationY].value = {spec.rotation[1], 0, 0, 0};
   layer.streams[kStreamRotationZ].value = {spec.rotation[2], 0, 0, 0};
   uint64_t id = handles_.Make(HandleKind::kLayer);
-  layers_[id] = layer;
-  if (index < 0 || index > static_cast<int32_t>(order_.size())) index = static_cast<int32_t>(order_.size());
-  order_.insert(order_.begin() + index, id);
-  if (spec.selected) selection_.push_back(id);
+  Name(id, layer.name);
+  layers_[id] = std::move(layer);
+  order_.Insert(id, index);
+  if (spec.selected) {
+    selected_.insert(id);
+    selection_.push_back(id);
+  }
   return id;
 }
 
 void Project::RemoveLayer(uint64_t layer) {
-  if (!layers_.erase(layer)) return;
-  order_.erase(std::remove(order_.begin(), order_.end(), layer), order_.end());
-  selection_.erase(std::remove(selection_.begin(), selection_.end(), layer), selection_.end());
+  auto found = layers_.find(layer);
+  if (found == layers_.end()) return;
+  Unname(layer, found->second.name);
+  layers_.erase(found);
+  order_.Erase(layer);
+  if (selected_.erase(layer)) selection_.erase(std::find(selection_.begin(), selection_.end(), layer));
   handles_.Kill(layer);
+}
+
+void Project::RenameLayer(uint64_t layer, const std::string& name) {
+  ProjectLayer* l = FindLayer(layer);
+  if (!l) return;
+  Unname(layer, l->name);
+  l->name = name;
+  Name(layer, name);
 }
 
 uint64_t Project::Duplicate(uint64_t layer) {
@@ -102,19 +116,37 @@ uint64_t Project::Duplicate(uint64_t layer) {
   ProjectLayer copy = *original;
   copy.duplicateOf = layer;
   copy.duplicateOfName = original->name;
-  copy.name = original->name + "*" + std::to_string(++copiesOf_[original->name]);
+  copy.name = CopyName(original->name);
   uint64_t id = handles_.Make(HandleKind::kLayer);
-  int32_t index = IndexOf(layer);
-  layers_[id] = copy;
-  order_.insert(order_.begin() + index, id);
+  Name(id, copy.name);
+  layers_[id] = std::move(copy);
+  order_.Insert(id, IndexOf(layer));
   return id;
 }
 
+std::string Project::CopyName(const std::string& original) {
+  int& copies = copiesOf_[original];
+  std::string name;
+  do {
+    name = original + "*" + std::to_string(++copies);
+  } while (named_.count(name) != 0);
+  return name;
+}
+
+void Project::Name(uint64_t layer, const std::string& name) { named_[name].push_back(layer); }
+
+void Project::Unname(uint64_t layer, const std::string& name) {
+  auto found = named_.find(name);
+  if (found == named_.end()) return;
+  std::vector<uint64_t>& layers = found->second;
+  layers.erase(std::remove(layers.begin(), layers.end(), layer), layers.end());
+  if (layers.empty()) named_.erase(found);
+}
+
 bool Project::Move(uint64_t layer, int32_t index) {
-  int32_t from = IndexOf(layer);
-  if (from < 0 || index < 0 || index >= static_cast<int32_t>(order_.size())) return false;
-  order_.erase(order_.begin() + from);
-  order_.insert(order_.begin() + index, layer);
+  if (!order_.Contains(layer) || index < 0 || index >= order_.size()) return false;
+  order_.Erase(layer);
+  order_.Insert(layer, index);
   return true;
 }
 
@@ -134,21 +166,25 @@ const ProjectItem* Project::FindItem(uint64_t item) const {
 }
 
 uint64_t Project::LayerNamed(const std::string& name) const {
-  for (uint64_t id : order_)
-    if (layers_.at(id).name == name) return id;
-  return 0;
-}
-
-int32_t Project::IndexOf(uint64_t layer) const {
-  auto it = std::find(order_.begin(), order_.end(), layer);
-  return it == order_.end() ? -1 : static_cast<int32_t>(it - order_.begin());
+  auto found = named_.find(name);
+  if (found == named_.end()) return 0;
+  uint64_t topmost = 0;
+  int32_t topIndex = 0;
+  for (uint64_t id : found->second) {
+    const int32_t index = IndexOf(id);
+    if (!topmost || index < topIndex) {
+      topmost = id;
+      topIndex = index;
+    }
+  }
+  return topmost;
 }
 
 void Project::SetSelection(const std::vector<uint64_t>& layers) {
   selection_.clear();
-  std::unordered_set<uint64_t> taken;
+  selected_.clear();
   for (uint64_t id : layers)
-    if (HasLayer(id) && taken.insert(id).second) selection_.push_back(id);
+    if (HasLayer(id) && selected_.insert(id).second) selection_.push_back(id);
 }
 
 Vec4 Project::ValueAt(uint64_t layer, int32_t stream_id, const HostTime& time) const {

@@ -5,9 +5,12 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "handle_registry.h"
+#include "layer_order.h"
 #include "model.h"
 
 namespace hostsim {
@@ -56,21 +59,27 @@ class Project {
   // index -1 (or past the end) adds at the bottom.
   uint64_t AddLayer(const LayerSpec& spec, int32_t index);
   void RemoveLayer(uint64_t layer);
+  void RenameLayer(uint64_t layer, const std::string& name);
   // A copy of the layer directly above it, streams and keys included, named
-  // "<name>*<k>" with k counting the copies of that name.
+  // "<name>*<k>": k counts the copies of that name, skipping any k whose name a layer
+  // already has.
   uint64_t Duplicate(uint64_t layer);
   // Moves a layer to index (0 = top); false when index is out of range.
   bool Move(uint64_t layer, int32_t index);
 
   bool HasLayer(uint64_t layer) const { return layers_.count(layer) != 0; }
+  // The layer's data; its name changes only through RenameLayer.
   const ProjectLayer* FindLayer(uint64_t layer) const;
   ProjectLayer* FindLayer(uint64_t layer);
   const ProjectItem* FindItem(uint64_t item) const;
-  uint64_t LayerNamed(const std::string& name) const;  // 0 when none
-  int32_t IndexOf(uint64_t layer) const;  // -1 when absent
-  const std::vector<uint64_t>& order() const { return order_; }
+  uint64_t LayerNamed(const std::string& name) const;  // the topmost; 0 when none
+  int32_t IndexOf(uint64_t layer) const { return order_.IndexOf(layer); }  // -1 when absent
+  uint64_t LayerAt(int32_t index) const { return order_.At(index); }  // 0 when out of range
+  int32_t LayerCount() const { return order_.size(); }
+  std::vector<uint64_t> order() const { return order_.Layers(); }  // top to bottom
 
   const std::vector<uint64_t>& selection() const { return selection_; }
+  bool IsSelected(uint64_t layer) const { return selected_.count(layer) != 0; }
   void SetSelection(const std::vector<uint64_t>& layers);
 
   // The value of a stream at a time: its keys interpolated linearly and held before the
@@ -87,6 +96,9 @@ class Project {
 
  private:
   uint64_t NewItem(int16_t type, const std::string& name, int32_t width, int32_t height);
+  std::string CopyName(const std::string& original);
+  void Name(uint64_t layer, const std::string& name);
+  void Unname(uint64_t layer, const std::string& name);
 
   HandleRegistry& handles_;
   uint64_t compItem_ = 0;
@@ -96,10 +108,12 @@ class Project {
   int32_t height_ = 1080;
   HostTime time_{0, 1};
   ActiveItem active_ = ActiveItem::kComposition;
-  std::map<uint64_t, ProjectItem> items_;
-  std::map<uint64_t, ProjectLayer> layers_;
-  std::vector<uint64_t> order_;
+  std::unordered_map<uint64_t, ProjectItem> items_;
+  std::unordered_map<uint64_t, ProjectLayer> layers_;
+  LayerOrder order_;
   std::vector<uint64_t> selection_;
+  std::unordered_set<uint64_t> selected_;
+  std::unordered_map<std::string, std::vector<uint64_t>> named_;  // the layers of each name
   std::map<std::string, int> copiesOf_;
 };
 

@@ -1,4 +1,6 @@
 // "AEGP Command Suite" 1: menu commands, their items, and running host commands.
+#include <algorithm>
+
 #include "op.h"
 #include "suite_tables.h"
 
@@ -65,10 +67,10 @@ HostError CheckCommand(int32_t command, uint8_t checked) {
 // Command 2080: every selected layer gets a copy directly above it, in layer order, and
 // the copies become the selection.
 void DuplicateSelection(HostState& host) {
-  std::vector<uint64_t> selected;
-  for (uint64_t layer : host.project.order())
-    for (uint64_t s : host.project.selection())
-      if (s == layer) selected.push_back(layer);
+  const Project& project = host.project;
+  std::vector<uint64_t> selected = project.selection();
+  std::sort(selected.begin(), selected.end(),
+            [&project](uint64_t a, uint64_t b) { return project.IndexOf(a) < project.IndexOf(b); });
   if (selected.empty()) return;
   std::vector<uint64_t> copies;
   for (uint64_t layer : selected) {

@@ -27,7 +27,7 @@ HostError GetLayerCount(CompHandle comp, int32_t* count) {
   HostState& host = op.host();
   if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(count, "the out count", op.label()))
     return kHostErrGeneric;
-  *count = static_cast<int32_t>(host.project.order().size());
+  *count = host.project.LayerCount();
   return kHostNoError;
 }
 
@@ -39,12 +39,12 @@ HostError GetLayerByIndex(CompHandle comp, int32_t index, LayerHandle* layer) {
   HostState& host = op.host();
   if (!host.Live(HandleValue(comp), HandleKind::kComp, op.label()) || !host.NotNull(layer, "the out layer", op.label()))
     return kHostErrGeneric;
-  const std::vector<uint64_t>& order = host.project.order();
-  if (index < 0 || index >= static_cast<int32_t>(order.size())) {
-    op.Violate(kCheckBadArgument, "index " + std::to_string(index) + " of " + std::to_string(order.size()) + " layers");
+  const int32_t count = host.project.LayerCount();
+  if (index < 0 || index >= count) {
+    op.Violate(kCheckBadArgument, "index " + std::to_string(index) + " of " + std::to_string(count) + " layers");
     return kHostErrGeneric;
   }
-  *layer = AsHandle<LayerHandle>(order[index]);
+  *layer = AsHandle<LayerHandle>(host.project.LayerAt(index));
   return kHostNoError;
 }
 
@@ -119,7 +119,7 @@ HostError ReorderLayer(LayerHandle layer, int32_t index) {
   if (!host.Live(HandleValue(layer), HandleKind::kLayer, op.label())) return kHostErrGeneric;
   if (!host.project.Move(HandleValue(layer), index)) {
     op.Violate(kCheckBadArgument, "index " + std::to_string(index) +
-               " of " + std::to_string(host.project.order().size()) + " layers");
+               " of " + std::to_string(host.project.LayerCount()) + " layers");
     return kHostErrGeneric;
   }
   host.Change("moving " + host.LayerLabel(HandleValue(layer)) + " to index " + std::to_string(index));

@@ -35,7 +35,8 @@ class OpTimer {
 
 class Op {
  public:
-  // name is the operation's short name ("set stream value"); detail adds its arguments.
+  // name is the operation's short name ("set stream value") and suite its suite's, both literals;
+  // detail adds its arguments.
   Op(const OpTimer& timer, const char* suite, int32_t version, int32_t place, const char* name,
      const std::string& detail = {});
   Op(const Op&) = delete;
@@ -48,13 +49,13 @@ class Op {
   bool injected() const { return injected_; }
   HostState& host() const { return host_; }
   // "set stream value (AEGP Stream Suite 4, place 14)", for reasons.
-  const std::string& label() const { return label_; }
+  const std::string& label() const { return *label_; }
   // A violation of this call: "<label> in <context>: <what>".
   void Violate(const std::string& check, const std::string& what) const;
 
  private:
   HostState& host_;
-  std::string label_;
+  const std::string* label_;
   bool ok_ = true;
   bool injected_ = false;
   HostError code_ = kHostNoError;

@@ -273,6 +273,33 @@ TEST_F(HostTest, DuplicationByCommandMakesTheCopiesTheSelection) {
   ExpectClean();
 }
 
+// A layer named as a copy would be: the copy of A takes the next number free, on both ways
+// of copying.
+TEST(HostCopyTest, CopiesNeverShareANameWithALayer) {
+  for (bool by_command : {false, true}) {
+    SCOPED_TRACE(by_command ? "by command" : "through Layer Suite 10");
+    Host host;
+    if (by_command) host.Withhold(kLayerSuiteName, kLayerSuiteVersion10);
+    LayerHandle a = host.AddLayer(Av("A", {0, 0, 0, 0}));
+    LayerHandle starred = host.AddLayer(Av("A*1", {0, 0, 0, 0}));
+    std::string error;
+    ASSERT_TRUE(host.Load(BesideTest("good_plugin.dll"), &error)) << error;
+    ASSERT_EQ(host.RunEntry(), kHostNoError);
+    host.PickCommand();
+    host.SetChecked(224, true);
+    host.Click(3);
+    host.SetSelection({a});
+    host.Click(3);
+    std::vector<std::string> names;
+    for (LayerHandle layer : host.Layers()) names.push_back(host.Layer(layer).name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A*2", "A*3", "A", "A*1*1", "A*1"}));
+    EXPECT_EQ(host.FindLayer("A*1"), starred);
+    host.RunDeath();
+    host.Unload();
+    EXPECT_TRUE(host.Violations().empty()) << Describe(host.Violations());
+  }
+}
+
 TEST_F(HostTest, MovingALayerCountsAsAChange) {
   LoadGood();
   host.PickCommand();

@@ -207,8 +207,8 @@ TEST(SceneTest, EverySuiteAndPlaceTheHostOffersIsTaken) {
   }
 }
 
-// Reading and building are linear in the layers: a scene of this size used to take minutes
-// before the plug-in was even loaded.
+// Reading, building and looking every layer up are linear in the layers: a scene of this
+// size used to take minutes before the plug-in was even loaded.
 TEST(SceneTest, AHundredThousandLayersAreReadAndSelectedInOrder) {
   constexpr int kLayers = 100000;
   std::string layers, order;
@@ -242,6 +242,14 @@ TEST(SceneTest, AHundredThousandLayersAreReadAndSelectedInOrder) {
   std::vector<LayerHandle> selection;
   for (int i : expected) selection.push_back(all[i]);
   EXPECT_EQ(host.Selection(), selection);
+  // What the result document and the pictures read of each layer, in one pass.
+  for (int i = 0; i < kLayers; ++i) {
+    LayerInfo info = host.Layer(all[i]);
+    ASSERT_EQ(info.index, i);
+    ASSERT_EQ(info.name, "L" + std::to_string(i));
+    ASSERT_EQ(info.selected, i % 3 != 0) << i;
+  }
+  EXPECT_EQ(host.FindLayer("L77777"), all[77777]);
 }
 
 TEST(ResultNumberTest, NumbersReadBackToTheSameDouble) {
