@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "bench_case.h"
+#include "child_process.h"
 
 namespace hostsim {
 
-// Starts the process and hands each line it prints to on_line; its exit status, or with
-// *why_not_started set when the system refused to make it. RunSelf unless a test stands in.
-using CaseStart = std::function<long(const std::vector<std::string>& args,
-                                     const std::function<void(const std::string&)>& on_line,
-                                     std::string* why_not_started)>;
-
-constexpr int kCaseStartAttempts = 3;
+// RunSelf unless a test stands in.
+using CaseStart = ProcessStart;
+constexpr int kCaseStartAttempts = kStartAttempts;
 
 enum class CaseEnd {
   kMeasured,      // its numbers came

@@ -22,6 +22,17 @@ long RunProgram(const std::string& program, const std::vector<std::string>& args
 long RunSelf(const std::vector<std::string>& args, const std::function<void(const std::string&)>& on_line,
              std::string* why_not_started = nullptr);
 
+// How a supervising process starts a child: RunSelf, or a test's stand-in. Its exit status,
+// or with *why_not_started set when the system refused to make it; each line it prints goes
+// to on_line.
+using ProcessStart = std::function<long(const std::vector<std::string>& args,
+                                        const std::function<void(const std::string&)>& on_line,
+                                        std::string* why_not_started)>;
+
+// Starts of a child that the system refused, or that ended before its first line, before
+// it counts as never started: wine under load now and then refuses one.
+constexpr int kStartAttempts = 3;
+
 // The argument as a command line spells it for the child's argument parser.
 std::string QuoteArgument(const std::string& arg);
 

@@ -21,12 +21,8 @@
 namespace hostsim {
 
 // How the supervisor runs one worker process: RunSelf, or a stand-in.
-using WorkerStart = std::function<long(const std::vector<std::string>& args,
-                                       const std::function<void(const std::string&)>& on_line,
-                                       std::string* why_not_started)>;
-
-// Starts of one worker before it counts as never started.
-constexpr int kWorkerStartAttempts = 3;
+using WorkerStart = ProcessStart;
+constexpr int kWorkerStartAttempts = kStartAttempts;
 
 // The validate verb's exit status: 0 when every check passed, 1 when one failed, 2 when the
 // plug-in cannot be loaded at all, 4 when a worker never started or ended inside a case
