@@ -21,6 +21,7 @@ struct LayerPose {
   LayerType type = LayerType::kAV;
   bool threeD = true;
   bool hasSource = false;  // text and shape layers have no source, so no size the host knows
+  bool arranged = false;   // selected, or a copy of a layer: what a plug-in lays out
   double width = 0;
   double height = 0;
   Vec4 anchor{0, 0, 0, 0};

@@ -53,10 +53,13 @@ int RunVerb(const std::vector<std::string>& args) {
   }
   for (const auto& warning : result["warnings"])
     std::fprintf(stderr, "hostsim run: warning: %s\n", warning.get<std::string>().c_str());
-  if (pictures && !pictures->Write(options.picturesFolder, &error)) {
+  std::vector<std::string> picture_warnings;
+  if (pictures && !pictures->Write(options.picturesFolder, &error, &picture_warnings)) {
     std::fprintf(stderr, "hostsim run: %s\n", error.c_str());
     return kExitBadInput;
   }
+  for (const std::string& warning : picture_warnings)
+    std::fprintf(stderr, "hostsim run: warning: %s\n", warning.c_str());
   const std::string document = PrettyJson(result);
   if (!options.resultFile.empty()) {
     if (!WriteText(options.resultFile, document, &error)) {

@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#include "dialog_view.h"
+#include "svg_to_png.h"
+#include "tool_volume.h"
+
 namespace hostsim {
 
 namespace {
@@ -18,6 +22,15 @@ bool MakeFolder(const std::string& folder) {
   return CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// Every picture file but the dialog's goes through here.
+bool WriteBytes(const std::string& path, const std::string& bytes, std::string* error) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) return true;
+  *error = "cannot write " + path;
+  return false;
+}
+
 }  // namespace
 
 SessionPictures::SessionPictures(int32_t width, int32_t height) {
@@ -30,6 +43,7 @@ void SessionPictures::BeforeApplies(Host& host) { drawing_.before = ReadPoses(ho
 void SessionPictures::AfterSteps(Host& host) {
   drawing_.after = ReadPoses(host);
   HWND dialog = host.DialogWindow();
+  drawing_.volume = ReadVolume(ListItems(dialog), drawing_.width, drawing_.height, drawing_.after);
   std::string error;
   if (!dialog) {
     host.Warn("no dialog picture: the plug-in shows no dialog");
@@ -40,17 +54,18 @@ void SessionPictures::AfterSteps(Host& host) {
   }
 }
 
-bool SessionPictures::Write(const std::string& folder, std::string* error) const {
+bool SessionPictures::Write(const std::string& folder, std::string* error, std::vector<std::string>* warnings) const {
   if (!MakeFolder(folder)) {
     *error = "cannot make the folder " + folder;
     return false;
   }
-  const std::string svg_path = folder + "\\layout.svg";
-  std::ofstream svg(svg_path, std::ios::binary);
-  svg << LayoutSvg(drawing_);
-  if (!svg) {
-    *error = "cannot write " + svg_path;
-    return false;
+  const std::string svg = LayoutSvg(drawing_);
+  if (!WriteBytes(folder + "\\layout.svg", svg, error)) return false;
+  std::string png, why_not;
+  if (SvgToPng(svg, &png, &why_not)) {
+    if (!WriteBytes(folder + "\\layout.png", png, error)) return false;
+  } else {
+    warnings->push_back("no layout.png: " + why_not);
   }
   return !captured_ || WritePng(folder + "\\dialog.png", dialog_, error);
 }
