@@ -340,7 +340,7 @@ LabelBoxes WithAnchors(const std::vector<LabelPoint>& points) {
 // A name goes just below its layer's centre.
 LabelBox NameBox(const LabelPoint& p, const std::string& name) {
   const double w = LabelWidth(name);
-  return {p.at.x - w / 2, p.at.y + 4, w, kLabelHeight};
+  return {p.at.x - w / 2, p.at.y + 6, w, kLabelHeight};
 }
 
 bool NamesFit(const std::vector<LabelPoint>& points, const std::vector<LayerPose>& poses) {
@@ -720,9 +720,9 @@ double DrawKey(SvgText& svg, const LayoutDrawing& drawing, double x, double y, d
     const double column = std::floor(i / rows);
     const double cx = x + column * 150;
     const double cy = top + 15 * (i - column * rows + 1);
-    svg.Add("<text x=\"%.2f\" y=\"%.2f\"><tspan font-weight=\"bold\">%zu</tspan> ", cx, cy, i + 1);
+    svg.Add("<text x=\"%.2f\" y=\"%.2f\"><tspan font-weight=\"bold\">%zu</tspan><tspan> ", cx, cy, i + 1);
     svg.Escaped(drawing.after[i].name.substr(0, 18));
-    svg.Add("</text>\n");
+    svg.Add("</tspan></text>\n");
     right = std::max(right, cx + 150);
     y = std::max(y, cy);
   }
