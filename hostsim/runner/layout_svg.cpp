@@ -32,7 +32,7 @@ const char* const kCameraColour = "#d62728";
 const char* const kLightColour = "#ff7f0e";
 const char* const kVolumeColour = "#6a3d9a";
 // Layer colours; red, orange and purple are kept for cameras, lights and the volume.
-const char* const kPalette[] = {"#1f77b4", "#2ca02c", "#17becf", "#8c564b", "#e377c2", "#bcbd22", "#7f7f7f",
+const char* const kPalette[] = {"#1f77b4", "#2ca02c", "#17becf", "#8c564b", "#e377c2", "#bcbd22", "#0b6e4f",
                                 "#393b79"};
 
 double Axis(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
@@ -278,11 +278,33 @@ const char* ColourOf(const Shape& shape, size_t index) {
                                        : kPalette[index % (sizeof kPalette / sizeof kPalette[0])];
 }
 
-// How a view projects a point: false when it cannot show it.
+// A layer's dot at its Position. The dots of a view are drawn over all its layers, so that
+// no layer hides where another is.
+struct AnchorDot {
+  size_t layer;
+  PagePoint at;
+  const char* colour;
+};
+
+void DrawDots(SvgText& svg, const std::vector<AnchorDot>& dots, const std::vector<LayerPose>& poses) {
+  svg.Add("<g class=\"anchors\">\n");
+  for (const AnchorDot& dot : dots) {
+    svg.Add("<circle class=\"anchor\" data-layer=\"");
+    svg.Escaped(poses[dot.layer].name);
+    svg.Add("\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\" stroke=\"#fff\" stroke-width=\"0.8\"/>\n", dot.at.x,
+            dot.at.y, dot.colour);
+  }
+  svg.Add("</g>\n");
+}
+
+// How a view projects a point: false when it cannot show it. The layer's dot goes to dots.
 template <typename Project>
-void DrawShape(SvgText& svg, const Shape& shape, const char* colour, double facing_world, Project project) {
+void DrawShape(SvgText& svg, const Shape& shape, size_t index, double facing_world, Project project,
+               std::vector<AnchorDot>* dots) {
+  const char* colour = ColourOf(shape, index);
   PagePoint at{};
   if (!project(shape.anchor, &at)) return;
+  dots->push_back({index, at, colour});
   if (shape.kind == Shape::kCard || shape.kind == Shape::kUnsized) {
     PagePoint corners[4];
     bool shown = true;
@@ -300,7 +322,6 @@ void DrawShape(SvgText& svg, const Shape& shape, const char* colour, double faci
   } else {
     svg.Add("<path d=\"M%.2f %.2fl6 6l-6 6l-6 -6z\" fill=\"%s\"/>", at.x, at.y - 6, colour);
   }
-  svg.Add("<circle class=\"anchor\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>", at.x, at.y, colour);
   PagePoint from{}, to{};
   const double length = shape.kind == Shape::kCamera ? facing_world * kCameraLine / kTick : facing_world;
   if (project(shape.centre, &from) && project(Plus(shape.centre, shape.facing, length), &to))
@@ -549,15 +570,17 @@ void DrawOrthoView(SvgText& svg, const Placement& p, DrawnLayers& layers) {
   svg.Add("</g>\n");
   // Bottom layer first, so that the top layer is drawn over the others.
   std::vector<LabelPoint> labels;
+  std::vector<AnchorDot> dots;
   for (size_t i = layers.after.size(); i-- > 0;) {
     const Shape& shape = layers.after[i];
     OpenLayer(svg, layers.drawing.after[i], i);
     if (shape.finite) {
-      DrawShape(svg, shape, ColourOf(shape, i), tick, project);
+      DrawShape(svg, shape, i, tick, project, &dots);
       labels.push_back({i, OnPage(p, shape.centre), OnPage(p, shape.anchor)});
     }
     svg.Add("</g>\n");
   }
+  DrawDots(svg, dots, layers.drawing.after);
   if (layers.after.size() <= kMostLabelled) DrawLabels(svg, labels, layers.drawing.after, &layers.labelled);
   svg.Add("</g>\n");
 }
@@ -595,6 +618,7 @@ void DrawCameraView(SvgText& svg, const CameraProjection& camera, const double t
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return depth[a] > depth[b]; });
   auto project = [&](const Point3& world, PagePoint* page) { return camera.Project(world, page); };
   std::vector<LabelPoint> labels;
+  std::vector<AnchorDot> dots;
   for (size_t i : order) {
     const Shape& shape = layers.after[i];
     const LayerPose& pose = layers.drawing.after[i];
@@ -602,11 +626,12 @@ void DrawCameraView(SvgText& svg, const CameraProjection& camera, const double t
     const bool the_camera = shape.kind == Shape::kCamera && pose.name == camera.camera.name;
     PagePoint at{}, anchor{};
     if (shape.finite && !the_camera) {
-      DrawShape(svg, shape, ColourOf(shape, i), tick_world, project);
+      DrawShape(svg, shape, i, tick_world, project, &dots);
       if (project(shape.centre, &at) && project(shape.anchor, &anchor)) labels.push_back({i, at, anchor});
     }
     svg.Add("</g>\n");
   }
+  DrawDots(svg, dots, layers.drawing.after);
   if (layers.after.size() <= kMostLabelled) DrawLabels(svg, labels, layers.drawing.after, &layers.labelled);
   svg.Add("</g>\n</g>\n");
 }

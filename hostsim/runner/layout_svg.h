@@ -32,9 +32,9 @@ ViewCamera CameraOf(const LayoutDrawing& drawing);
 // Camera"> with data-scale s (page pixels per composition pixel; for the camera view per
 // frame pixel) and, for the orthographic views, data-origin "ox oy" and data-axes (across
 // and down, e.g. "x -z"): page = (ox + s * across, oy + s * down). In each, every layer
-// after the session is one <g class="layer" data-layer="NAME"> holding a <circle
-// class="anchor"> at its Position and a <path class="facing"> tick; a layer whose values
-// are not finite has an empty group. The volume is a <g class="volume"> whose element of
+// after the session is one <g class="layer" data-layer="NAME"> holding its outline and a
+// <path class="facing"> tick, empty when its values are not finite; over all layers, a
+// <circle class="anchor" data-layer="NAME"> marks each one's Position. The volume is a <g class="volume"> whose element of
 // class "outline" bounds it in that view. Every label is a <g class="label"> with a
 // <rect class="label-box">; no two boxes of a view overlap. The time taken grows with the
 // number of layers alone, but for the labels (at most a fixed number of tries each).

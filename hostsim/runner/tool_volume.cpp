@@ -106,12 +106,14 @@ bool Eligible(const LayerPose& pose) {
   return pose.arranged && pose.threeD && pose.type != LayerType::kCamera && pose.type != LayerType::kLight;
 }
 
-// The largest s such that an arranged layer lies on the ellipse x^2 + (z / k)^2 = s^2
-// about the centre's axis: the size of a ring or circle the layers were placed on.
-double LargestRadius(const std::vector<LayerPose>& after, const Point3& centre, double k) {
+// The largest s such that an arranged layer at the height y lies on the ellipse
+// x^2 + (z / k)^2 = s^2 about the centre's axis: the size of the ring or circle the tool
+// placed layers on at that height. Layers the layout did not reach keep their Position
+// (moved by the centre offset) and so are not at that height but by chance.
+double LargestRadius(const std::vector<LayerPose>& after, const Point3& centre, double k, double y) {
   double largest = 0;
   for (const LayerPose& pose : after) {
-    if (!Eligible(pose)) continue;
+    if (!Eligible(pose) || !(std::fabs(pose.position[1] - y) <= 1e-6 * std::max(1.0, std::fabs(y)))) continue;
     const double dx = pose.position[0] - centre.x;
     const double dz = (pose.position[2] - centre.z) / k;
     const double r = std::sqrt(dx * dx + dz * dz);
@@ -133,12 +135,12 @@ void RondaxisVolume(const ToolDialog& dialog, const std::vector<LayerPose>& afte
   const bool equator = dialog.Checked(R::kEquatorOnly);
   if (by_first) {
     v->kind = Volume::kCylinder;
-    v->a = v->b = LargestRadius(after, v->centre, 1);
+    v->a = v->b = LargestRadius(after, v->centre, 1, v->centre.y + v->halfHeight);  // the first row
     v->description = Format("Rondaxis circle set by the first layer: radius %.1f, height %.1f", v->a, y, 0);
   } else if (equator && dialog.Checked(R::kCreateRing)) {
     v->kind = Volume::kEllipse;
     const double k = z / x;
-    v->a = LargestRadius(after, v->centre, k);
+    v->a = LargestRadius(after, v->centre, k, v->centre.y);
     v->b = k * v->a;
     v->description = Format("Rondaxis ring sized by its layers: %.1f x %.1f (X : Z of the box)", 2 * v->a, 2 * v->b, 0);
   } else {

@@ -61,8 +61,9 @@ struct Volume {
 };
 
 // The tool is the one whose name starts the dialog's version label. Rondaxis's ring and
-// its circle set by the first layer take their size from the layers placed on them: the
-// arranged layers (selected or copies) give the largest radius that fits them all.
+// its circle set by the first layer take their size from the layers placed on them (the
+// ring's at height 0, the circle's first row at the bottom): the arranged layers there
+// (selected or copies) give the largest radius, on which the tool put the first of them.
 Volume ReadVolume(const std::vector<ListedItem>& items, int32_t comp_width, int32_t comp_height,
                   const std::vector<LayerPose>& after);
 

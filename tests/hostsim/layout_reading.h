@@ -51,6 +51,13 @@ inline const XmlElement* LayerIn(const XmlElement& view, const std::string& name
   return nullptr;
 }
 
+// The dot at a layer's Position, drawn over the view's layers; null when there is none.
+inline const XmlElement* AnchorIn(const XmlElement& view, const std::string& name) {
+  for (const XmlElement* dot : view.All("circle", "anchor"))
+    if (dot->Attribute("data-layer") == name) return dot;
+  return nullptr;
+}
+
 inline std::vector<std::pair<double, double>> PointList(const std::string& list) {
   std::vector<std::pair<double, double>> points;
   std::istringstream in(list);

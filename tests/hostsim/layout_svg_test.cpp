@@ -65,15 +65,16 @@ TEST(LayoutSvg, EachOrthographicViewHoldsEveryLayerWithItsAnchorAtItsPosition) {
     for (const LayerPose& pose : drawing.after) {
       const XmlElement* layer = LayerIn(*view, pose.name);
       ASSERT_NE(layer, nullptr) << pose.name;
-      std::vector<const XmlElement*> anchors = layer->All("circle", "anchor");
+      const XmlElement* anchor = AnchorIn(*view, pose.name);
       if (!std::isfinite(pose.position[0])) {
         EXPECT_TRUE(layer->children.empty()) << "a layer that cannot be placed is drawn empty";
+        EXPECT_EQ(anchor, nullptr);
         continue;
       }
-      ASSERT_EQ(anchors.size(), 1u) << pose.name;
+      ASSERT_NE(anchor, nullptr) << pose.name;
       const auto [x, y] = place.OnPage(pose.position[0], pose.position[1], pose.position[2]);
-      EXPECT_NEAR(std::stod(anchors[0]->Attribute("cx")), x, 0.006) << pose.name;
-      EXPECT_NEAR(std::stod(anchors[0]->Attribute("cy")), y, 0.006) << pose.name;
+      EXPECT_NEAR(std::stod(anchor->Attribute("cx")), x, 0.006) << pose.name;
+      EXPECT_NEAR(std::stod(anchor->Attribute("cy")), y, 0.006) << pose.name;
     }
   }
 }
@@ -101,7 +102,7 @@ TEST(LayoutSvg, TopIsSeenFromAboveAndRightFromPlusX) {
   drawing.after[2].anchor = {960, 540, 0, 0};
   std::unique_ptr<XmlElement> svg = Svg(drawing);
   auto anchor = [&](const char* view, const char* layer) {
-    const XmlElement* a = LayerIn(*ViewNamed(*svg, view), layer)->All("circle", "anchor")[0];
+    const XmlElement* a = AnchorIn(*ViewNamed(*svg, view), layer);
     return std::make_pair(std::stod(a->Attribute("cx")), std::stod(a->Attribute("cy")));
   };
   // From above, +z runs up the page: the far layer is higher and the camera before the
@@ -266,7 +267,7 @@ TEST(LayoutSvg, TheTopmostCameraLooksAtItsPointOfInterestAndNearLayersCoverFarOn
   const double cx = std::stod(cell->Attribute("x")) + std::stod(cell->Attribute("width")) / 2;
   const double cy = std::stod(cell->Attribute("y")) + std::stod(cell->Attribute("height")) / 2;
   for (const char* name : {"Near", "Far"}) {
-    const XmlElement* dot = LayerIn(view, name)->All("circle", "anchor")[0];
+    const XmlElement* dot = AnchorIn(view, name);
     EXPECT_NEAR(std::stod(dot->Attribute("cx")), cx, 0.006) << name << " lies on the line of sight";
     EXPECT_NEAR(std::stod(dot->Attribute("cy")), cy, 0.006) << name;
   }
