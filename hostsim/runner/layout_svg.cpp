@@ -745,7 +745,7 @@ double DrawKey(SvgText& svg, const LayoutDrawing& drawing, double x, double y, d
     const double column = std::floor(i / rows);
     const double cx = x + column * 150;
     const double cy = top + 15 * (i - column * rows + 1);
-    svg.Add("<text x=\"%.2f\" y=\"%.2f\"><tspan font-weight=\"bold\">%zu</tspan><tspan> ", cx, cy, i + 1);
+    svg.Add("<text x=\"%.2f\" y=\"%.2f\"><tspan font-weight=\"bold\">%zu</tspan><tspan dx=\"5\">", cx, cy, i + 1);
     svg.Escaped(drawing.after[i].name.substr(0, 18));
     svg.Add("</tspan></text>\n");
     right = std::max(right, cx + 150);

@@ -157,10 +157,9 @@ TEST(LayoutSvg, LabelsThatWouldOverlapBecomeNumbersListedInAKey) {
   std::unique_ptr<XmlElement> svg = Svg(drawing);
   std::vector<const XmlElement*> keys = svg->All("g", "key");
   ASSERT_EQ(keys.size(), 1u);
-  std::string key;
+  std::string key = "|";
   for (const XmlElement* text : keys[0]->All("text")) {
-    for (const auto& child : text->children) key += child->text;
-    key += "|";
+    for (const auto& child : text->children) key += child->text + (child == text->children.back() ? "|" : " ");
   }
   for (int i = 0; i < 40; ++i)
     EXPECT_NE(key.find("|" + std::to_string(i + 1) + " Layer " + std::to_string(i) + "|"), std::string::npos) << key;
