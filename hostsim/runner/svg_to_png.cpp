@@ -48,11 +48,13 @@ bool Slurp(const std::string& path, std::string* bytes) {
   return true;
 }
 
-// No field splitting or globbing, so that the paths need no quotes on the command line.
+// No field splitting or globbing, so that the paths need no quotes on the command line;
+// only shell builtins besides rsvg-convert. The status line is one short write, after the
+// PNG is whole.
 const char kScript[] =
     "set -f; IFS=; "
     "if command -v rsvg-convert >/dev/null 2>&1; then rsvg-convert $1 >$2 2>$3.err; s=$?; else s=127; fi; "
-    "echo $s >$3.part; mv $3.part $3";
+    "echo $s >$3";
 
 bool Convert(const std::string& base, std::string* png, std::string* why_not) {
   const std::string svg_file = base + ".svg", png_file = base + ".png", status_file = base + ".status";
@@ -78,7 +80,8 @@ bool Convert(const std::string& base, std::string* png, std::string* why_not) {
   if (process.hProcess) CloseHandle(process.hProcess);
   if (process.hThread) CloseHandle(process.hThread);
   std::string status;
-  for (DWORD waited = 0; !Slurp(status_file, &status); waited += kPollMilliseconds) {
+  for (DWORD waited = 0; !Slurp(status_file, &status) || status.find('\n') == std::string::npos;
+       waited += kPollMilliseconds) {
     if (waited >= kWaitMilliseconds) {
       *why_not = "rsvg-convert gave no answer within " + std::to_string(kWaitMilliseconds / 1000) + " s";
       return false;
@@ -123,7 +126,7 @@ bool SvgToPng(const std::string& svg, std::string* png, std::string* why_not) {
   }
   const bool converted = Convert(base, png, why_not);
   if (!converted) png->clear();
-  for (const char* end : {".svg", ".png", ".status", ".status.err", ".status.part"})
+  for (const char* end : {".svg", ".png", ".status", ".status.err"})
     DeleteFileA((base + end).c_str());
   return converted;
 }

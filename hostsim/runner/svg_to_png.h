@@ -2,8 +2,8 @@
 //
 // hostsim runs under wine, and wine starts a Unix program only without a process handle,
 // standard handles or an exit status. So the conversion runs as a Unix shell that writes
-// the PNG and then, last, a status file through a rename; the runner waits for the
-// status file and reads the PNG back, so that a PNG is used only when rsvg-convert said 0.
+// the PNG and then, last, a status line; the runner waits for the line and reads the PNG
+// back, so that a PNG is used only when rsvg-convert said 0.
 #pragma once
 
 #include <string>
