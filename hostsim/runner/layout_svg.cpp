@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <unordered_map>
 
 #include "label_boxes.h"
 #include "svg_text.h"
+#include "view_camera.h"
 
 namespace hostsim {
 
@@ -25,7 +25,6 @@ constexpr double kCameraWidth = 480;   // the camera view at least
 constexpr double kLegendWidth = 470;
 constexpr double kTick = 16;           // page pixels of the facing tick
 constexpr double kCameraLine = 40;     // page pixels of a camera's facing line
-constexpr double kNear = 1;            // composition pixels before the camera that are drawn
 constexpr size_t kMostLabelled = 400;  // beyond that many layers no labels and no key
 
 const char* const kCameraColour = "#d62728";
@@ -37,12 +36,6 @@ const char* const kPalette[] = {"#1f77b4", "#2ca02c", "#17becf", "#8c564b", "#e3
 
 double Axis(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-Point3 Plus(const Point3& a, const Point3& b, double k = 1) { return {a.x + k * b.x, a.y + k * b.y, a.z + k * b.z}; }
-Point3 Minus(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Point3 Cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 Point3 Unit(const Point3& v) {
   const double length = std::sqrt(Dot(v, v));
   return length > 1e-12 && std::isfinite(length) ? Point3{v.x / length, v.y / length, v.z / length} : Point3{};
@@ -59,24 +52,6 @@ struct Shape {
   Point3 facing;  // unit: local +z turned as the layer is, for a camera the way it looks
   bool finite = false;
 };
-
-// A camera looks from its Position toward its Anchor Point (its point of interest), turned
-// further by its Orientation and rotations in its own frame: right, down and forward.
-void CameraAxes(const LayerPose& pose, Point3 axes[3]) {
-  const LayerTransform transform(pose);
-  const Point3 position{pose.position[0], pose.position[1], pose.position[2]};
-  Point3 forward = Unit(Minus({pose.anchor[0], pose.anchor[1], pose.anchor[2]}, position));
-  if (Dot(forward, forward) == 0) forward = {0, 0, 1};
-  Point3 right = Unit(Cross({0, 1, 0}, forward));
-  if (Dot(right, right) == 0) right = {1, 0, 0};
-  const Point3 down = Cross(forward, right);
-  const Point3 look[3] = {right, down, forward};
-  for (int i = 0; i < 3; ++i) {
-    const Point3 local = transform.Turn({i == 0 ? 1.0 : 0, i == 1 ? 1.0 : 0, i == 2 ? 1.0 : 0});
-    axes[i] = Plus(Plus(Point3{look[0].x * local.x, look[0].y * local.x, look[0].z * local.x}, look[1], local.y),
-                   look[2], local.z);
-  }
-}
 
 Shape ShapeOf(const LayerPose& pose, const LayoutDrawing& drawing) {
   Shape shape;
@@ -256,13 +231,10 @@ struct CameraProjection {
   double factor = 1;  // page pixels per frame pixel
   int32_t width = 0;
   int32_t height = 0;
-  // False for a point at or behind the near plane.
+  // False for a point the camera cannot show (at or behind it) or one far off the page.
   bool Project(const Point3& world, PagePoint* page) const {
-    const Point3 d = Minus(world, camera.position);
-    const double depth = Dot(d, camera.axes[2]);
-    if (!(depth > kNear)) return false;
-    const double u = width / 2.0 + camera.zoom * Dot(d, camera.axes[0]) / depth;
-    const double v = height / 2.0 + camera.zoom * Dot(d, camera.axes[1]) / depth;
+    double u = 0, v = 0;
+    if (!ProjectToFrame(camera, width, height, world, &u, &v)) return false;
     *page = {cell.left + factor * u, cell.top + factor * v};
     return std::isfinite(page->x) && std::isfinite(page->y) && std::fabs(page->x) < 1e7 && std::fabs(page->y) < 1e7;
   }
@@ -757,26 +729,6 @@ double DrawKey(SvgText& svg, const LayoutDrawing& drawing, double x, double y, d
 
 }  // namespace
 
-ViewCamera CameraOf(const LayoutDrawing& drawing) {
-  ViewCamera camera;
-  camera.zoom = drawing.width * 50.0 / 36.0;
-  for (const LayerPose& pose : drawing.after) {
-    if (pose.type != LayerType::kCamera) continue;
-    camera.name = pose.name;
-    camera.position = {pose.position[0], pose.position[1], pose.position[2]};
-    CameraAxes(pose, camera.axes);
-    if (Finite(camera.position) && Finite(camera.axes[0]) && Finite(camera.axes[1]) && Finite(camera.axes[2]))
-      return camera;
-    break;
-  }
-  camera.name.clear();
-  camera.position = {drawing.width / 2.0, drawing.height / 2.0, -camera.zoom};
-  camera.axes[0] = {1, 0, 0};
-  camera.axes[1] = {0, 1, 0};
-  camera.axes[2] = {0, 0, 1};
-  return camera;
-}
-
 std::string LayoutSvg(const LayoutDrawing& drawing) {
   const std::vector<Shape> before = Shapes(drawing.before, drawing);
   const std::vector<Shape> after = Shapes(drawing.after, drawing);
@@ -787,7 +739,7 @@ std::string LayoutSvg(const LayoutDrawing& drawing) {
   const PageLayout page = Arrange(all, drawing);
 
   CameraProjection camera;
-  camera.camera = CameraOf(drawing);
+  camera.camera = CameraOf(drawing.after, drawing.width, drawing.height);
   camera.cell = page.camera;
   camera.width = std::max(drawing.width, 1);
   camera.height = std::max(drawing.height, 1);

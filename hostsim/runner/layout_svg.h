@@ -19,15 +19,6 @@ struct LayoutDrawing {
   Volume volume;
 };
 
-// The camera view's camera: the topmost camera layer, or the host's default camera.
-struct ViewCamera {
-  std::string name;  // empty for the default camera
-  Point3 position;
-  double zoom = 0;  // the distance at which one composition pixel shows as one frame pixel
-  Point3 axes[3];   // right, down and forward, unit vectors in composition coordinates
-};
-ViewCamera CameraOf(const LayoutDrawing& drawing);
-
 // Each view is a <g class="view" id="top|front|right|camera" data-view="Top|Front|Right|
 // Camera"> with data-scale s (page pixels per composition pixel; for the camera view per
 // frame pixel) and, for the orthographic views, data-origin "ox oy" and data-axes (across
