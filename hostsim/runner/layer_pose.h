@@ -2,6 +2,7 @@
 // one transform that takes a point of the layer into the composition.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline Point3 Minus(const Point3& a, const Point3& b) { return {a.x - b.x, a.y -
 inline double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Point3 Cross(const Point3& a, const Point3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+// The direction of v, or the zero vector for one too short (or too long) to have one.
+inline Point3 Unit(const Point3& v) {
+  const double length = std::sqrt(Dot(v, v));
+  return length > 1e-12 && std::isfinite(length) ? Point3{v.x / length, v.y / length, v.z / length} : Point3{};
 }
 
 struct LayerPose {

@@ -35,11 +35,6 @@ const char* const kPalette[] = {"#1f77b4", "#2ca02c", "#17becf", "#8c564b", "#e3
                                 "#393b79"};
 
 double Axis(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
-bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-Point3 Unit(const Point3& v) {
-  const double length = std::sqrt(Dot(v, v));
-  return length > 1e-12 && std::isfinite(length) ? Point3{v.x / length, v.y / length, v.z / length} : Point3{};
-}
 
 // ---------------------------------------------------------------------------------------
 // The layers as shapes in the composition's space.

@@ -8,13 +8,6 @@ namespace {
 
 constexpr double kNear = 1;  // composition pixels before the camera that it shows
 
-Point3 Unit(const Point3& v) {
-  const double length = std::sqrt(Dot(v, v));
-  return length > 1e-12 && std::isfinite(length) ? Point3{v.x / length, v.y / length, v.z / length} : Point3{};
-}
-
-bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 }  // namespace
 
 void CameraAxes(const LayerPose& pose, Point3 axes[3]) {
