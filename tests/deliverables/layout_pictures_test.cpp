@@ -275,7 +275,8 @@ class RandomScene {
     }
   }
 
-  hostsim::Scene Rondaxis() {
+  // layout: which of the six Rondaxis layouts, so that every one is played.
+  hostsim::Scene Rondaxis(int layout) {
     hostsim::Scene scene = Layers();
     Box(&scene);
     const double y = scene.dialog[1].number;
@@ -289,7 +290,7 @@ class RandomScene {
     if (Chance(0.4)) Check(&scene, 224);
     if (Chance(0.3)) Check(&scene, 272);
     Check(&scene, std::vector<int32_t>{243, 248, 244, 247}[Int(0, 3)]);
-    switch (Int(0, 5)) {
+    switch (layout % 6) {
       case 0: break;  // the whole cylinder
       case 1:
         Check(&scene, 252);
@@ -308,10 +309,10 @@ class RandomScene {
     return scene;
   }
 
-  void VolumeTool(hostsim::Scene* scene) {
+  void VolumeTool(hostsim::Scene* scene, bool randomly) {
     Box(scene);
     for (int32_t id : {515, 516, 517}) Set(scene, id, Uniform(-500, 500));
-    if (Chance(0.4)) Check(scene, 216);
+    if (randomly) Check(scene, 216);
     if (Chance(0.4)) Check(scene, 527);
     if (Chance(0.3)) {
       Check(scene, 263);
@@ -320,9 +321,9 @@ class RandomScene {
     Common(scene);
   }
 
-  hostsim::Scene Apexfold() {
+  hostsim::Scene Apexfold(bool randomly) {
     hostsim::Scene scene = Layers();
-    VolumeTool(&scene);
+    VolumeTool(&scene, randomly);
     for (int32_t row : {220, 226, 232}) {
       Set(&scene, row, Uniform(-300, 300));
       Set(&scene, row + 1, Uniform(-300, 300));
@@ -334,9 +335,9 @@ class RandomScene {
 
   // The first layer's distance has no lower bound (the tool leaves it outside the cylinder
   // below -X/2), so the distances start at -X/2.
-  hostsim::Scene Hoopspread() {
+  hostsim::Scene Hoopspread(bool randomly) {
     hostsim::Scene scene = Layers();
-    VolumeTool(&scene);
+    VolumeTool(&scene, randomly);
     const double x = scene.dialog[0].number;
     Set(&scene, 220, Uniform(-90, 90));
     Set(&scene, 221, Uniform(-90, 90));
@@ -368,9 +369,9 @@ TEST(LayoutPictureOfRandomScenes, HoldsEveryPlacedLayerInsideTheVolumeOfEachTool
   for (const char* tool : {"Rondaxis", "Apexfold", "Hoopspread"}) {
     for (int i = 0; i < kScenesPerTool; ++i) {
       RandomScene random(kSeed + 1000 * (tool[0] - 'A') + i);
-      const hostsim::Scene scene = std::string(tool) == "Rondaxis"   ? random.Rondaxis()
-                                   : std::string(tool) == "Apexfold" ? random.Apexfold()
-                                                                     : random.Hoopspread();
+      const hostsim::Scene scene = std::string(tool) == "Rondaxis"   ? random.Rondaxis(i)
+                                   : std::string(tool) == "Apexfold" ? random.Apexfold(i % 2)
+                                                                     : random.Hoopspread(i % 2);
       SCOPED_TRACE(std::string(tool) + " scene " + std::to_string(i) + " (seed " +
                    std::to_string(kSeed + 1000 * (tool[0] - 'A') + i) + "): " + Described(scene));
       const Played played = Play(scene, tool);
