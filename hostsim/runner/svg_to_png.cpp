@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@ namespace hostsim {
 namespace {
 
 constexpr DWORD kWaitMilliseconds = 120000;
+constexpr size_t kMostElements = 1000000;  // rsvg-convert refuses a document with more
 constexpr DWORD kPollMilliseconds = 20;
 
 // The Unix path of a Windows path, through wine's own conversion; empty outside wine.
@@ -105,10 +107,23 @@ bool Convert(const std::string& base, std::string* png, std::string* why_not) {
   return true;
 }
 
+size_t Elements(const std::string& xml) {
+  size_t count = 0;
+  for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1))
+    count += at + 1 < xml.size() && std::isalpha(static_cast<unsigned char>(xml[at + 1]));
+  return count;
+}
+
 }  // namespace
 
 bool SvgToPng(const std::string& svg, std::string* png, std::string* why_not) {
   png->clear();
+  const size_t elements = Elements(svg);
+  if (elements > kMostElements) {
+    *why_not = "the picture has " + std::to_string(elements) + " elements, more than rsvg-convert reads (" +
+               std::to_string(kMostElements) + ")";
+    return false;
+  }
   char folder[MAX_PATH] = {};
   if (!GetTempPathA(MAX_PATH, folder)) {
     *why_not = "no temporary folder";
