@@ -55,6 +55,7 @@ std::vector<LayerPose> ReadPoses(const Host& host) {
     pose.type = info.type;
     pose.threeD = info.threeD;
     pose.hasSource = info.hasSource;
+    pose.arranged = info.selected || info.duplicateOf != nullptr;
     pose.width = info.sourceWidth;
     pose.height = info.sourceHeight;
     pose.anchor = host.Stream(handle, kStreamAnchorPoint).value;

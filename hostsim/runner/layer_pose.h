@@ -2,6 +2,7 @@
 // one transform that takes a point of the layer into the composition.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,25 @@ struct Point3 {
   double z = 0;
 };
 
+inline Point3 Plus(const Point3& a, const Point3& b, double k = 1) { return {a.x + k * b.x, a.y + k * b.y, a.z + k * b.z}; }
+inline Point3 Minus(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+// The direction of v, or the zero vector for one too short (or too long) to have one.
+inline Point3 Unit(const Point3& v) {
+  const double length = std::sqrt(Dot(v, v));
+  return length > 1e-12 && std::isfinite(length) ? Point3{v.x / length, v.y / length, v.z / length} : Point3{};
+}
+
 struct LayerPose {
   std::string name;
   LayerType type = LayerType::kAV;
   bool threeD = true;
   bool hasSource = false;  // text and shape layers have no source, so no size the host knows
+  bool arranged = false;   // selected, or a copy of a layer: what a plug-in lays out
   double width = 0;
   double height = 0;
   Vec4 anchor{0, 0, 0, 0};

@@ -63,8 +63,9 @@ int RunVerb(const std::vector<std::string>& args) {
     outputs.Note(WriteStandardOutput("the result", document, &error), error);
   if (options.summary) outputs.Note(WriteStandardOutput("the summary", RunSummary(scene, result), &error), error);
   if (pictures) {
-    std::vector<std::string> errors;
-    pictures->Write(options.picturesFolder, &errors);
+    std::vector<std::string> errors, warnings;
+    pictures->Write(options.picturesFolder, &errors, &warnings);
+    for (const std::string& w : warnings) std::fprintf(stderr, "hostsim run: warning: %s\n", w.c_str());
     for (const std::string& e : errors) outputs.Note(false, e);
   }
   return outputs.failed() ? kExitBadInput : kExitDone;

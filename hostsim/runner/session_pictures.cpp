@@ -4,6 +4,10 @@
 
 #include "output_file.h"
 
+#include "dialog_view.h"
+#include "svg_to_png.h"
+#include "tool_volume.h"
+
 namespace hostsim {
 
 namespace {
@@ -39,6 +43,7 @@ void SessionPictures::BeforeApplies(Host& host) { drawing_.before = ReadPoses(ho
 void SessionPictures::AfterSteps(Host& host) {
   drawing_.after = ReadPoses(host);
   HWND dialog = host.DialogWindow();
+  drawing_.volume = ReadVolume(ListItems(dialog), drawing_.width, drawing_.height, drawing_.after);
   std::string error;
   if (!dialog) {
     host.Warn("no dialog picture: the plug-in shows no dialog");
@@ -49,16 +54,21 @@ void SessionPictures::AfterSteps(Host& host) {
   }
 }
 
-bool SessionPictures::Write(const std::string& folder, std::vector<std::string>* errors) const {
+bool SessionPictures::Write(const std::string& folder, std::vector<std::string>* errors,
+                            std::vector<std::string>* warnings) const {
   std::string error;
   if (folder.empty() || !MakeFolder(folder, &error)) {
     errors->push_back("cannot make the folder " + folder + " for the pictures: " + error);
     return false;
   }
   const size_t before = errors->size();
-  if (!WriteOutputFile("the layout picture", folder + "\\layout.svg", LayoutSvg(drawing_), &error))
+  const std::string svg = LayoutSvg(drawing_);
+  if (!WriteOutputFile("the layout picture", folder + "\\layout.svg", svg, &error)) errors->push_back(error);
+  std::string png, why_not;
+  if (!SvgToPng(svg, &png, &why_not))
+    warnings->push_back("no layout.png: " + why_not);
+  else if (!WriteOutputFile("the layout image", folder + "\\layout.png", png, &error))
     errors->push_back(error);
-  std::string png;
   if (captured_ && !(EncodePng(dialog_, &png, &error) &&
                      WriteOutputFile("the dialog picture", folder + "\\dialog.png", png, &error)))
     errors->push_back(error);

@@ -132,6 +132,14 @@ TEST(RunOutputs, PicturesShowTheLayoutAndTheDialog) {
     for (const XmlElement* view : svg->All("g", "view"))
       EXPECT_EQ(view->All("g", "layer").size(), result["layers"].size()) << view->Attribute("id");
     int width = 0, height = 0, channels = 0;
+    // layout.png is the SVG as rsvg-convert draws it, at its size.
+    const std::string layout_png = folder + "\\layout.png";
+    stbi_uc* layout = stbi_load(layout_png.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(layout, nullptr) << "layout.png does not decode: " << stbi_failure_reason() << "\n" << run.err;
+    EXPECT_EQ(width, std::stoi(svg->Attribute("width")));
+    EXPECT_EQ(height, std::stoi(svg->Attribute("height")));
+    stbi_image_free(layout);
+    DeleteFileA(layout_png.c_str());
     const std::string png = folder + "\\dialog.png";
     stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr) << "dialog.png does not decode: " << stbi_failure_reason();
