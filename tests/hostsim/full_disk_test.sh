@@ -11,7 +11,7 @@ skip() { echo "skipped: $*"; exit 77; }
 disk=$(mktemp -d) err=$(mktemp) out=$(mktemp)
 cleanup() { umount "$disk" 2>/dev/null; rmdir "$disk"; rm -f "$err" "$out"; }
 trap cleanup EXIT
-mount -t tmpfs -o size=64k tmpfs "$disk" 2>"$err" || skip "cannot mount a tmpfs: $(cat "$err")"
+mount -t tmpfs -o size=1m tmpfs "$disk" 2>"$err" || skip "cannot mount a tmpfs: $(cat "$err")"
 
 fail() { echo "FAILED: $*"; echo "--- stderr:"; cat "$err"; exit 1; }
 windows() { printf 'Z:%s' "${1//\//\\}"; }
@@ -26,16 +26,20 @@ result=$(windows "$disk/result.json") pictures=$(windows "$disk/pictures")
 status=$?
 [ $status -eq 2 ] || fail "status $status, not 2"
 [ ! -s "$out" ] || fail "standard output is not empty"
-for line in "cannot write the result to $result: " \
-            "cannot write the layout picture to $pictures\\layout.svg: " \
-            "cannot write the dialog picture to $pictures\\dialog.png: "; do
+lines=("cannot write the result to $result: "
+       "cannot write the layout picture to $pictures\\layout.svg: "
+       "cannot write the dialog picture to $pictures\\dialog.png: ")
+# layout.png is made only where rsvg-convert is installed.
+command -v rsvg-convert >/dev/null && lines+=("cannot write the layout image to $pictures\\layout.png: ")
+for line in "${lines[@]}"; do
   found=$(grep -F "hostsim run: $line" "$err") || fail "no line \"$line...\""
   [ ${#found} -gt $((${#line} + 13)) ] || fail "no reason in \"$found\""
 done
-[ "$(grep -v '^hostsim run: warning: ' "$err" | grep -c '^hostsim run: ')" -eq 3 ] || fail "not one line per output"
+[ "$(grep -v '^hostsim run: warning: ' "$err" | grep -c '^hostsim run: ')" -eq ${#lines[@]} ] || fail "not one line per output"
 [ "$(cat "$disk/result.json")" = "the previous result" ] || fail "the previous result was changed"
 [ "$(cat "$disk/pictures/layout.svg")" = "the previous layout" ] || fail "the previous layout was changed"
 [ ! -e "$disk/pictures/dialog.png" ] || fail "a partial dialog.png is left"
+[ ! -e "$disk/pictures/layout.png" ] || fail "a partial layout.png is left"
 leftovers=$(find "$disk" -name '*.partial')
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
 
