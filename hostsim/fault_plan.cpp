@@ -4,19 +4,22 @@ namespace hostsim {
 
 namespace {
 
-bool Matches(const Fault& f, const std::string& suite, int32_t version, int32_t place) {
+bool Matches(const Fault& f, std::string_view suite, int32_t version, int32_t place) {
   if (f.suite != suite || f.place != place) return false;
   return suite == kBasicSuiteLabel || f.version == version;
 }
 
-std::tuple<std::string, int32_t, int32_t> CountKey(const std::string& suite, int32_t version, int32_t place) {
-  return {suite, suite == kBasicSuiteLabel ? 0 : version, place};
+// The basic suite's operations are counted at any version.
+std::pair<int32_t, int32_t> VersionAndPlaceOf(std::string_view suite, int32_t version, int32_t place) {
+  return {suite == kBasicSuiteLabel ? 0 : version, place};
 }
 
 }  // namespace
 
-bool FaultPlan::Count(const std::string& suite, int32_t version, int32_t place, HostError* code) {
-  int64_t n = ++counts_[CountKey(suite, version, place)];
+bool FaultPlan::Count(std::string_view suite, int32_t version, int32_t place, HostError* code) {
+  auto of_suite = counts_.find(suite);
+  if (of_suite == counts_.end()) of_suite = counts_.emplace(std::string(suite), CountsOfSuite{}).first;
+  int64_t n = ++of_suite->second[VersionAndPlaceOf(suite, version, place)];
   for (size_t i = 0; i < faults_.size(); ++i) {
     const Fault& f = faults_[i];
     if (!Matches(f, suite, version, place)) continue;
@@ -30,9 +33,11 @@ bool FaultPlan::Count(const std::string& suite, int32_t version, int32_t place, 
   return false;
 }
 
-int64_t FaultPlan::Calls(const std::string& suite, int32_t version, int32_t place) const {
-  auto found = counts_.find(CountKey(suite, version, place));
-  return found == counts_.end() ? 0 : found->second;
+int64_t FaultPlan::Calls(std::string_view suite, int32_t version, int32_t place) const {
+  auto of_suite = counts_.find(suite);
+  if (of_suite == counts_.end()) return 0;
+  auto found = of_suite->second.find(VersionAndPlaceOf(suite, version, place));
+  return found == of_suite->second.end() ? 0 : found->second;
 }
 
 }  // namespace hostsim
