@@ -16,8 +16,10 @@ VerbHelp RunHelp() {
       {"plugin", "PATH", "the plug-in DLL to load"},
       {"result", "FILE", "write the result document to FILE instead of standard output"},
       {"pictures", "DIR",
-       "write pictures into the folder DIR: layout.svg, the layers after the session in views of the composition "
-       "(as they were before, faint beneath), and dialog.png, the dialog after the scene's last step"},
+       "write pictures into the folder DIR: layout.svg, the layers after the session in the Top, Front and Right "
+       "views and through the composition's camera (as they were before, faint beneath), with the volume the "
+       "tool filled; layout.png, the same drawn by rsvg-convert where it is installed; and dialog.png, the "
+       "dialog after the scene's last step"},
       {"summary", "",
        "print a summary on standard output in place of the result document: per layer Position (px), "
        "Orientation, X/Y/Z Rotation (degrees) and Scale (%) before and after, its keys; then what the plug-in "
