@@ -68,6 +68,7 @@ int32_t AssistantDlg::ReadSelectedRecords(SuiteHandler& suites, bool& selected) 
   if (error || count == 0) return error;
   selected = true;
   layers.clear();
+  const PixelSize textSize = TextLayerSize();
   for (uint32_t i = 0; i < count; ++i) {
     CollectionItem item = {};
     error = collection->get_item(selection, i, &item);
@@ -82,7 +83,7 @@ int32_t AssistantDlg::ReadSelectedRecords(SuiteHandler& suites, bool& selected) 
     if (error) return error;
     if (!is3D) continue;
     LayerRecord record;
-    error = ReadLayerRecord(item.layer, record);
+    error = ReadLayerRecord(item.layer, textSize, record);
     if (error) return error;
     record.selectionIndex = i;
     layers.push_back(record);

@@ -111,12 +111,19 @@ class AssistantDlg : public BaseDlg {
   virtual void ExpandRepeats();
 
   // Reading the project (selection_reading.cpp).
+  struct PixelSize {
+    int32_t width = 0;
+    int32_t height = 0;
+  };
   int32_t GatherSelection();
   bool CollectSelectedLayers(LayerSet& layerSet);
   bool CollectCompLayers(LayerSet& layerSet);
-  int32_t ReadLayerRecord(LayerHandle layer, LayerRecord& record);
+  // The size text and shape layers, which have none of their own, are read with. Read once
+  // for all the layers read after it: the dialog cannot change while Apply runs.
+  PixelSize TextLayerSize();
+  int32_t ReadLayerRecord(LayerHandle layer, const PixelSize& textSize, LayerRecord& record);
   int32_t ReadLayerScale(LayerHandle layer, LayerStreamValue& value);
-  int32_t GetLayerSize(LayerHandle layer, int32_t& width, int32_t& height);
+  int32_t GetLayerSize(LayerHandle layer, const PixelSize& textSize, int32_t& width, int32_t& height);
   LayerRecord* FindLayerRecord(LayerHandle layer);
 
   // Writing it back (layer_writing.cpp).

@@ -12,9 +12,10 @@ bool AssistantDlg::SnapshotScales(LayerSet* layerSet, ScaleMap* scales, ScaledSi
   if (!CollectSelectedLayers(*layerSet)) return false;
   scales->clear();
   sizes->clear();
+  const PixelSize textSize = TextLayerSize();
   for (LayerHandle layer : *layerSet) {
     LayerRecord record;
-    if (ReadLayerRecord(layer, record) != kHostNoError) continue;  // stays in the set, unremembered
+    if (ReadLayerRecord(layer, textSize, record) != kHostNoError) continue;  // stays in the set, unremembered
     (*scales)[layer] = record.scale;
     (*sizes)[layer] = {record.scaledWidth, record.scaledHeight};
   }

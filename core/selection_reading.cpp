@@ -96,7 +96,14 @@ bool AssistantDlg::CollectCompLayers(LayerSet& layerSet) {
   return complete;
 }
 
-int32_t AssistantDlg::ReadLayerRecord(LayerHandle layer, LayerRecord& record) {
+AssistantDlg::PixelSize AssistantDlg::TextLayerSize() {
+  if (UseCompSizeForText() || (largestLayerWidth == 0 && largestLayerHeight == 0)) {
+    return {compWidth, compHeight};
+  }
+  return {largestLayerWidth, largestLayerHeight};
+}
+
+int32_t AssistantDlg::ReadLayerRecord(LayerHandle layer, const PixelSize& textSize, LayerRecord& record) {
   SuiteHandler suites(gBasicSuite);
   const LayerSuite5* layers5 = suites.Layer5();
   LayerRecord read;
@@ -114,7 +121,7 @@ int32_t AssistantDlg::ReadLayerRecord(LayerHandle layer, LayerRecord& record) {
   if (error) return error;
   error = ReadLayerTurn(suites, layer, read.currentTime, read.orientation);
   if (error) return error;
-  error = GetLayerSize(layer, read.width, read.height);
+  error = GetLayerSize(layer, textSize, read.width, read.height);
   if (error) return error;
   // The division first: 29% of 100 pixels is 28.999999999999996, read as 28.
   read.scaledWidth = TruncateToInt32((read.scale.x / 100.0) * read.width);
@@ -131,20 +138,16 @@ int32_t AssistantDlg::ReadLayerScale(LayerHandle layer, LayerStreamValue& value)
   return ReadStreamValue(suites, layer, kStreamScale, time, value);
 }
 
-int32_t AssistantDlg::GetLayerSize(LayerHandle layer, int32_t& width, int32_t& height) {
+int32_t AssistantDlg::GetLayerSize(LayerHandle layer, const PixelSize& textSize, int32_t& width,
+                                   int32_t& height) {
   SuiteHandler suites(gBasicSuite);
   ItemHandle source = nullptr;
   const HostError error = suites.Layer5()->get_layer_source_item(layer, &source);
   if (error) return error;
   if (source) return suites.Item()->get_item_dimensions(source, &width, &height);
   // Text and shape layers have no size of their own.
-  if (UseCompSizeForText() || (largestLayerWidth == 0 && largestLayerHeight == 0)) {
-    width = compWidth;
-    height = compHeight;
-  } else {
-    width = largestLayerWidth;
-    height = largestLayerHeight;
-  }
+  width = textSize.width;
+  height = textSize.height;
   return kHostNoError;
 }
 

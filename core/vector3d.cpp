@@ -4,18 +4,6 @@
 
 #include "angles.h"
 
-void Vector3D::Normalize() {
-  const double length = std::sqrt(x * x + y * y + z * z);
-  if (length > kLengthEpsilon) {
-    const double inverse = 1.0 / length;
-    x *= inverse;
-    y *= inverse;
-    z *= inverse;
-  } else {
-    x = y = z = 0;
-  }
-}
-
 double Vector3D::AngleTo(const Vector3D& v) const {
   const double g = std::sqrt((v.x * v.x + v.y * v.y + v.z * v.z) * (x * x + y * y + z * z));
   if (g >= -kFloatMinNormal && g <= kFloatMinNormal) return 0;

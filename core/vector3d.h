@@ -22,11 +22,6 @@ inline Vector3D Cross(const Vector3D& a, const Vector3D& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline double Length(const Vector3D& v) { return std::sqrt(Dot(v, v)); }
-// A unit copy, as Normalize makes it.
-inline Vector3D Normalized(Vector3D v) {
-  v.Normalize();
-  return v;
-}
 
 // Arc cosine clamped to its domain: x <= -1 gives pi, x >= 1 gives 0; NaN passes through.
 double SafeAcos(double x);
@@ -42,3 +37,21 @@ double SignedAngle(const Vector3D& a, const Vector3D& b, const Vector3D& c);
 constexpr double kLengthEpsilon = 1e-12;
 // The smallest normal single-precision magnitude: the zero band of products and dot products.
 constexpr double kFloatMinNormal = 1.1754943508222875e-38;
+
+// Inline: the ring's sizing passes normalise in their innermost loop.
+inline void Vector3D::Normalize() {
+  const double length = std::sqrt(x * x + y * y + z * z);
+  if (length > kLengthEpsilon) {
+    const double inverse = 1.0 / length;
+    x *= inverse;
+    y *= inverse;
+    z *= inverse;
+  } else {
+    x = y = z = 0;
+  }
+}
+// A unit copy, as Normalize makes it.
+inline Vector3D Normalized(Vector3D v) {
+  v.Normalize();
+  return v;
+}

@@ -101,9 +101,10 @@ double RingBuilder::Pass(double s, double perimeterOfUnit) {
       }
       IntersectLineEllipsoid({0, 0, 0}, Normalized(mid), semiAxes, o1, o2);
       ring.direction[j] = Normalized(o2 - q);
-      ring.centre[j] = q + ring.direction[j] * (ring.width[j] / 2);
-      ring.normal[j] = travelToOutward.Transform(ring.direction[j]);
     }
+    // The rounds aim by direction alone: centre and normal are those of the last.
+    ring.centre[j] = q + ring.direction[j] * (ring.width[j] / 2);
+    ring.normal[j] = travelToOutward.Transform(ring.direction[j]);
   }
   const Vector3D start = ring.Start(0);
   const Vector3D end = ring.End(n - 1);
