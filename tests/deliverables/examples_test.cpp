@@ -11,6 +11,7 @@
 
 #include "beside_test.h"
 #include "deliverables.h"
+#include "example_test_name.h"
 #include "scene.h"
 #include "session.h"
 
@@ -50,12 +51,4 @@ TEST_P(DeliverableExample, PlaysCleanAndPlacesEveryLayer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DeliverableExample, ::testing::ValuesIn(kExampleScenes),
-                         [](const ::testing::TestParamInfo<ExampleScene>& info) {
-                           std::string name = info.param.path;
-                           name = name.substr(name.find_last_of("/\\") + 1);
-                           name = name.substr(0, name.size() - 5);  // .json
-                           std::string id;
-                           for (char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return id;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, DeliverableExample, ::testing::ValuesIn(kExampleScenes), ExampleTestName);
