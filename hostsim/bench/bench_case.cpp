@@ -211,7 +211,6 @@ int RunBenchCase(const BenchCase& c) {
   HostOptions options;
   options.separatePlatformTime = true;
   Host host(options);
-  host.KeepCalls(false);  // counted only: a 10000-copy Apply makes 100 million
   host.Withhold(kWorkspacePanelSuiteName, kWorkspacePanelSuiteVersion);
   for (const auto& [suite, version] : layout.withheld) host.Withhold(suite, version);
   BuildProject(host, result.layers, layout.layerType);
